@@ -1,0 +1,7 @@
+#include "app/GameRegistration.h"
+
+namespace game {
+
+void RegisterGameComponents() {}
+
+}  // namespace game

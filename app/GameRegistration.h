@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+// Registers every game component type and button handler by name, for the scene files.
+void RegisterGameComponents();
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "engine/backend/headless/HeadlessRunner.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/Application.h"
+#include "engine/services/Clock.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/ManualClock.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/Random.h"
+
+namespace eng {
+
+HeadlessRunner::HeadlessRunner(HeadlessOptions options) : options_(std::move(options)) {
+    if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
+    PlayerPrefs::Reset();
+    Application::Reset();
+    Application::SetPlatform(RuntimePlatform::Headless);
+    Random::InitState(static_cast<int>(options_.seed));
+    if (options_.manualClock) Clock::UseManual(options_.startUtc);
+    engine_ = std::make_unique<Engine>(EngineOptions{options_.workers});
+    if (options_.manualClock)
+        engine_->onAdvance = [](double dt) {
+            if (ManualClock* c = Clock::Manual()) c->Advance(dt);
+        };
+}
+
+HeadlessRunner::~HeadlessRunner() {
+    engine_.reset();
+    PlayerPrefs::Reset();
+    Clock::Reset();
+}
+
+void HeadlessRunner::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine_->Tick(options_.step);
+}
+
+void HeadlessRunner::StepFrame(float dt) { engine_->Tick(dt); }
+
+void HeadlessRunner::StepSeconds(double seconds) {
+    int frames = static_cast<int>(seconds / options_.step + 0.5);
+    Step(frames < 1 ? 1 : frames);
+}
+
+bool HeadlessRunner::StepUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        engine_->Tick(options_.step);
+    }
+    return done();
+}
+
+bool HeadlessRunner::LoadScene(const std::string& name) { return engine_->LoadSceneNow(name); }
+
+void HeadlessRunner::JumpClock(double seconds) { engine_->AdvanceRealtime(seconds); }
+
+}  // namespace eng

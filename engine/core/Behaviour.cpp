@@ -1,0 +1,59 @@
+#include "engine/core/Behaviour.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace eng {
+
+void Behaviour::SetEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || gameObject_->building_) return;
+    Engine& e = Engine::Current();
+    if (on) {
+        if (!awoken_) {
+            awoken_ = true;
+            e.Guard(this, "Awake", [this] { Awake(); });
+        }
+        e.EnableBehaviour(*this);
+    } else {
+        e.DisableBehaviour(*this);
+    }
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && IsAlive();
+}
+
+Coroutine Behaviour::StartCoroutine(Routine routine) {
+    if (routine.Done()) return {};
+    if (!gameObject_ || !gameObject_->activeInHierarchy() || !IsAlive()) {
+        Debug::LogError("Coroutine couldn't be started because the game object '" +
+                        (gameObject_ ? gameObject_->name : std::string("?")) + "' is inactive");
+        return {};  // the routine is destroyed with `routine`
+    }
+    return Engine::Current().AdoptRoutine(*this, std::move(routine));
+}
+
+void Behaviour::StopCoroutine(Coroutine c) {
+    if (c.Id() && routineCount_ > 0) Engine::Current().StopRoutine(*this, c.Id());
+}
+
+void Behaviour::StopAllCoroutines() {
+    if (routineCount_ > 0) Engine::Current().StopRoutines(*this);
+}
+
+void Behaviour::Invoke(std::string name, std::function<void()> fn, float delaySeconds) {
+    Engine::Current().AddInvoke(*this, std::move(name), std::move(fn), delaySeconds);
+}
+
+void Behaviour::CancelInvoke(std::string_view name) {
+    if (invokeCount_ > 0) Engine::Current().CancelInvoke(*this, name);
+}
+
+bool Behaviour::IsInvoking(std::string_view name) const {
+    return invokeCount_ > 0 && Engine::Current().IsInvoking(*this, name);
+}
+
+}  // namespace eng

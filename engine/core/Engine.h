@@ -1,0 +1,229 @@
+#pragma once
+// The frame driver and the owner of every live object. One engine runs at a time; front ends
+// (desktop, headless) create it and call Tick once per frame. The frame order is:
+// time, input, main-thread posts, pointer events, Starts, Update, delayed calls, routines,
+// animation, LateUpdate, render, deferred destroys, a pending scene load.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+#include "engine/core/WorkerTasks.h"
+
+namespace eng {
+
+class GameObject;
+class Behaviour;
+class Component;
+class Scene;
+class Object;
+
+struct EngineOptions {
+    WorkerTasks::Mode workers = WorkerTasks::Mode::Threads;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame of `dt` seconds of game time (the headless front end never clamps it).
+    void Tick(float dt);
+    // Application events, in the order a phone delivers them.
+    void Pause();   // focus false, then pause true
+    void Resume();  // pause false, then focus true
+    void SetFocus(bool focused);
+    void Quit();    // OnApplicationQuit to everything, then the scene is torn down
+    bool paused() const { return paused_; }
+    bool quitRequested() const { return quit_; }
+    // Real time that passes without frames (a phone left paused); game time does not move.
+    void AdvanceRealtime(double seconds);
+
+    // Systems take their turn at fixed points of each frame.
+    template <class T, class... A>
+    T& AddSystem(A&&... args) {
+        auto s = std::make_unique<T>(std::forward<A>(args)...);
+        T& ref = *s;
+        systems_.push_back(std::move(s));
+        return ref;
+    }
+    template <class T>
+    T* GetSystem() const {
+        for (auto& s : systems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+    // Called in the render phase of each frame.
+    std::function<void()> onRender;
+    // Called with each frame's dt after time advanced (the headless clock moves with it).
+    std::function<void(double)> onAdvance;
+
+    // Objects.
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    // Every live object in creation (scene) order, persistent ones included.
+    const std::vector<GameObject*>& Objects() const { return order_; }
+    void Destroy(Object* o);           // deferred to the end of the frame
+    void DestroyImmediate(Object* o);  // now
+    void DontDestroyOnLoad(GameObject& root);
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    GameObject* FindByPath(std::string_view path) const;
+
+    // Scenes.
+    void RequestSceneLoad(std::string name);
+    // Loads now; false (with an error logged) when the scene is unknown or its file is bad, and
+    // then the current scene stays.
+    bool LoadSceneNow(const std::string& name);
+    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
+
+    // Routines and delayed calls.
+    Coroutine AdoptRoutine(Behaviour& owner, Routine r);
+    void StopRoutine(Behaviour& owner, uint64_t id);
+    void StopRoutines(Behaviour& owner);
+    bool IsRoutineRunning(uint64_t id) const;
+    size_t RoutineCount() const { return routines_.size(); }
+    void AddInvoke(Behaviour& owner, std::string name, std::function<void()> fn, float delay);
+    void CancelInvoke(Behaviour& owner, std::string_view name);
+    bool IsInvoking(const Behaviour& owner, std::string_view name) const;
+    void AddRealtimeDelay(double seconds, const Object* owner, std::function<void()> fn);
+
+    MainThreadQueue& mainThread() { return mainQueue_; }
+    WorkerTasks& workers() { return workers_; }
+
+    // Calls `fn` as callback `what` of `who`; an exception is logged with both and reported to the
+    // crash sink, and the frame goes on.
+    template <class F>
+    void Guard(const Object* who, const char* what, F&& fn);
+    void ReportException(const Object* who, const char* what, const std::exception_ptr& e);
+    std::function<void(const std::string&)> onException;  // the crash-report sink
+
+    // Lifecycle plumbing for GameObject and Behaviour.
+    void Register(GameObject& go);
+    void RegisterBehaviour(Behaviour& b);
+    void Wake(GameObject& root);  // Awake/OnEnable for a freshly built active tree
+    // Frees objects that were built but never woken (a scene file that failed half-way).
+    void DiscardBuilt(const std::vector<GameObject*>& objects);
+    void OnBecameActive(GameObject& go);
+    void OnBecameInactive(GameObject& go);
+    void EnableBehaviour(Behaviour& b);
+    void DisableBehaviour(Behaviour& b);
+
+private:
+    template <class F>
+    void ForEachBehaviour(F&& f);
+    void RunStarts();
+    void RunInvokes();
+    void RunRoutines();
+    void RunRealtimeDelays();
+    void FlushDestroys();
+    void FreeObject(GameObject* go);
+    void UnloadScene(Scene& scene);
+    void Compact();
+    void Broadcast(void (Behaviour::*fn)(bool), bool v, const char* what);
+
+    struct RoutineEntry {
+        uint64_t id;
+        Behaviour* owner;
+        std::shared_ptr<LifeToken> token;
+        Routine::Handle root;
+        bool running = false;
+        bool cancelled = false;
+    };
+    struct InvokeEntry {
+        Behaviour* owner;
+        std::shared_ptr<LifeToken> token;
+        std::string name;
+        std::function<void()> fn;
+        double due;
+        bool cancelled = false;
+    };
+    struct DelayEntry {
+        std::shared_ptr<LifeToken> owner;
+        bool owned;
+        double due;
+        std::function<void()> fn;
+    };
+    void KillRoutine(RoutineEntry& e);
+
+    std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::map<GameObject*, std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> order_;
+    std::map<int, std::vector<Behaviour*>> behaviours_;  // by execution order, scene order within
+    std::vector<Behaviour*> startQueue_;
+    std::vector<Object*> destroyQueue_;
+    bool needsCompact_ = false;
+    std::vector<RoutineEntry> routines_;
+    std::vector<InvokeEntry> invokes_;
+    std::vector<DelayEntry> delays_;
+    uint64_t nextRoutineId_ = 1;
+    uint64_t nextSeq_ = 1;
+    std::string pendingScene_;
+    bool hasPendingScene_ = false;
+    bool paused_ = false;
+    bool quit_ = false;
+    MainThreadQueue mainQueue_;
+    WorkerTasks workers_;
+    Engine* previous_ = nullptr;
+};
+
+}  // namespace eng
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Behaviour.h"
+
+namespace eng {
+
+template <class F>
+void Engine::Guard(const Object* who, const char* what, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        ReportException(who, what, std::current_exception());
+    }
+}
+
+template <class T>
+T* Engine::FindObjectOfType() const {
+    for (GameObject* go : order_) {
+        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
+        if (T* t = go->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType() const {
+    std::vector<T*> out;
+    for (GameObject* go : order_) {
+        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
+        for (T* t : go->GetComponents<T>()) out.push_back(t);
+    }
+    return out;
+}
+
+// Free functions in the game's familiar form.
+template <class T>
+T* FindObjectOfType() {
+    return Engine::Current().FindObjectOfType<T>();
+}
+inline void Destroy(Object* o) { Engine::Current().Destroy(o); }
+inline void DestroyImmediate(Object* o) { Engine::Current().DestroyImmediate(o); }
+inline void DontDestroyOnLoad(GameObject& go) { Engine::Current().DontDestroyOnLoad(go); }
+
+}  // namespace eng

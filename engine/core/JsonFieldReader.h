@@ -1,0 +1,60 @@
+#pragma once
+// Reads component fields from JSON through the components' Fields descriptions. Strict: a value
+// of the wrong type, an unknown field or an unresolved reference throws SceneError naming the
+// source and the JSON path.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/FieldVisitor.h"
+
+namespace eng {
+
+class JsonFieldReader final : public FieldVisitor {
+public:
+    using Resolver = std::function<Object*(const nlohmann::ordered_json& refValue, std::string& error)>;
+
+    // `node` must outlive the reader. `resolve` turns a reference value into an object.
+    JsonFieldReader(const nlohmann::ordered_json& node, std::string source, std::string path, Resolver resolve,
+                    bool strict = true);
+
+    bool BeginField(std::string_view name) override;
+    void EndField() override;
+    bool BeginRecord() override;
+    void EndRecord() override;
+    bool BeginList(size_t& size) override;
+    void BeginElement(size_t index) override;
+    void EndElement() override;
+    void EndList() override;
+    void Value(bool& v) override;
+    void Value(int& v) override;
+    void Value(int64_t& v) override;
+    void Value(float& v) override;
+    void Value(double& v) override;
+    void Value(std::string& v) override;
+    void Value(Vec2& v) override;
+    void Value(Vec3& v) override;
+    void Value(Color& v) override;
+    void Enum(int& v, std::span<const std::string_view> names) override;
+    void Reference(ReferenceSlot& slot) override;
+    void Asset(const Sprite*& sprite) override;
+    void Asset(const AudioClip*& clip) override;
+
+    [[noreturn]] void Fail(const std::string& what) const;
+
+private:
+    const nlohmann::ordered_json& Cur() const { return *stack_.back(); }
+    std::string Path() const;
+    std::vector<const nlohmann::ordered_json*> stack_;
+    std::vector<std::string> path_;
+    std::vector<std::set<std::string>> seen_;  // keys consumed per open record
+    std::string source_;
+    Resolver resolve_;
+    bool strict_;
+};
+
+}  // namespace eng

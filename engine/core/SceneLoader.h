@@ -1,0 +1,52 @@
+#pragma once
+// Builds scene objects from JSON. Objects are built without callbacks; only when the whole file
+// read cleanly are they woken (Awake, OnEnable). A bad file fails with one error naming the file
+// and the JSON path, and nothing of it stays alive.
+//
+// Format:
+// {"scene":"Level_1","sortingLayers":["Background","Default"],
+//  "objects":[{"id":"menu","name":"Menu","parent":"root-id","active":true,"tag":"Untagged",
+//              "pos":[0,0,0],"scale":[1,1,1],"rect":{...RectTransform fields...},
+//              "prefab":"TipCoin",            // optional: a clone of a prefab file
+//              "persistent":false,
+//              "components":[{"type":"MenuManager","fields":{...}}]}]}
+// References are {"ref":"object-id"} (a component reference takes that object's first component
+// of the field's type) or null; assets are names.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace eng {
+
+class GameObject;
+class Scene;
+
+struct SceneError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class SceneLoader {
+public:
+    // Builds all objects of `json` into `scene` (building, not woken). Throws SceneError.
+    static std::vector<GameObject*> Build(const nlohmann::ordered_json& json, Scene& scene, const std::string& source);
+    // Finds, parses and builds the named scene into a fresh Scene (not yet woken: `built` lists
+    // its objects for WakeAll). Throws SceneError; then nothing of it is left.
+    static std::unique_ptr<Scene> Parse(const std::string& name, std::vector<GameObject*>& built);
+    // Loads a prefab file (assets/prefabs/NAME.json) as an inactive template kept outside scenes.
+    static GameObject* LoadPrefab(const std::string& name);
+    // Wakes objects built by Build (in order), once the caller is sure the build is whole.
+    static void WakeAll(const std::vector<GameObject*>& objects);
+    static void DiscardAll(const std::vector<GameObject*>& objects);
+
+    // Used while building (they reach into objects that are not yet live).
+    static GameObject* NewBuildObject(std::string name, bool rect, Scene& scene, class Transform* parent);
+    static void SetActiveSelf(GameObject& go, bool active);
+    static void SetEnabledForBuild(class Behaviour& b, bool enabled);
+    static void SetBuildActive(GameObject& go);
+};
+
+}  // namespace eng

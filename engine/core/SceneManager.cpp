@@ -1,0 +1,73 @@
+#include "engine/core/SceneManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+namespace {
+std::string g_assetsDir = RESTAURANT_ASSETS_DIR;
+}
+
+std::map<std::string, std::string, std::less<>>& SceneManager::Json() {
+    static std::map<std::string, std::string, std::less<>> m;
+    return m;
+}
+
+std::map<std::string, SceneManager::Builder, std::less<>>& SceneManager::Builders() {
+    static std::map<std::string, Builder, std::less<>> m;
+    return m;
+}
+
+void SceneManager::LoadScene(std::string_view name) { Engine::Current().RequestSceneLoad(std::string(name)); }
+
+std::string SceneManager::ActiveSceneName() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->activeScene().name : std::string();
+}
+
+void SceneManager::RegisterSceneJson(std::string name, std::string json) { Json()[std::move(name)] = std::move(json); }
+void SceneManager::RegisterSceneBuilder(std::string name, Builder b) { Builders()[std::move(name)] = std::move(b); }
+
+void SceneManager::ClearRegistered() {
+    Json().clear();
+    Builders().clear();
+}
+
+void SceneManager::SetAssetsDir(std::string dir) { g_assetsDir = std::move(dir); }
+const std::string& SceneManager::AssetsDir() { return g_assetsDir; }
+
+bool SceneManager::FindSceneJson(std::string_view name, std::string& json, std::string& source) {
+    if (auto it = Json().find(name); it != Json().end()) {
+        json = it->second;
+        source = "scene '" + std::string(name) + "'";
+        return true;
+    }
+    // Scene names are plain identifiers; anything that could leave the scenes folder is refused.
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
+        return false;
+    std::filesystem::path p = std::filesystem::path(g_assetsDir) / "scenes" / (std::string(name) + ".json");
+    std::ifstream in(p, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    json = ss.str();
+    source = p.string();
+    return true;
+}
+
+const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
+    auto it = Builders().find(name);
+    return it == Builders().end() ? nullptr : &it->second;
+}
+
+bool SceneManager::Exists(std::string_view name) {
+    std::string j, s;
+    return FindBuilder(name) || FindSceneJson(name, j, s);
+}
+
+}  // namespace eng

@@ -1,0 +1,76 @@
+#include "engine/core/WorkerTasks.h"
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+void WorkerTasks::Run(std::function<void()> work, std::function<void()> onMain, const Object* owner) {
+    Engine::Current().workers().Execute({std::move(work), std::move(onMain), owner ? owner->Token() : nullptr, owner != nullptr});
+}
+
+void WorkerTasks::Delay(int milliseconds, const Object* owner, std::function<void()> onMain) {
+    Engine::Current().AddRealtimeDelay(milliseconds / 1000.0, owner, std::move(onMain));
+}
+
+WorkerTasks::~WorkerTasks() { JoinAll(); }
+
+void WorkerTasks::Execute(Job job) {
+    if (mode_ == Mode::Manual) {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(job));
+        return;
+    }
+    MainThreadQueue* queue = &Engine::Current().mainThread();
+    std::lock_guard lock(mutex_);
+    threads_.emplace_back([queue, job = std::move(job)]() mutable {
+        try {
+            job.work();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Worker task failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("Worker task failed");
+        }
+        if (job.onMain) queue->Post(job.owner, job.owned, std::move(job.onMain));
+    });
+}
+
+int WorkerTasks::RunPending() {
+    int n = 0;
+    for (;;) {
+        Job job;
+        {
+            std::lock_guard lock(mutex_);
+            if (pending_.empty()) break;
+            job = std::move(pending_.front());
+            pending_.pop_front();
+        }
+        try {
+            job.work();
+        } catch (const std::exception& e) {
+            Debug::LogError(std::string("Worker task failed: ") + e.what());
+        } catch (...) {
+            Debug::LogError("Worker task failed");
+        }
+        if (job.onMain) Engine::Current().mainThread().Post(job.owner, job.owned, std::move(job.onMain));
+        ++n;
+    }
+    return n;
+}
+
+size_t WorkerTasks::PendingCount() {
+    std::lock_guard lock(mutex_);
+    return pending_.size();
+}
+
+void WorkerTasks::JoinAll() {
+    std::vector<std::thread> threads;
+    {
+        std::lock_guard lock(mutex_);
+        threads.swap(threads_);
+    }
+    for (auto& t : threads)
+        if (t.joinable()) t.join();
+}
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// Work off the main thread (the save read, HTTP) whose completion is posted back to the main
+// thread. In manual mode nothing runs until the test says so, so tests decide when a worker
+// finishes.
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace eng {
+
+class WorkerTasks {
+public:
+    enum class Mode { Threads, Manual };
+    // `work` runs on a worker; its exceptions are caught and logged. Then `onMain` runs on the
+    // main thread (dropped if `owner` is gone).
+    static void Run(std::function<void()> work, std::function<void()> onMain, const Object* owner);
+    // A real-time wait (runs while paused too); `onMain` is called on the main thread after it.
+    static void Delay(int milliseconds, const Object* owner, std::function<void()> onMain);
+
+    explicit WorkerTasks(Mode mode) : mode_(mode) {}
+    ~WorkerTasks();
+    void SetMode(Mode m) { mode_ = m; }
+    Mode mode() const { return mode_; }
+    // Manual mode: runs the queued work items now (on this thread) and posts their completions.
+    int RunPending();
+    size_t PendingCount();
+    void JoinAll();
+
+private:
+    friend class Engine;
+    struct Job {
+        std::function<void()> work;
+        std::function<void()> onMain;
+        std::shared_ptr<LifeToken> owner;
+        bool owned;
+    };
+    void Execute(Job job);
+    Mode mode_;
+    std::mutex mutex_;
+    std::deque<Job> pending_;
+    std::vector<std::thread> threads_;
+};
+
+}  // namespace eng
