@@ -59,14 +59,15 @@ TEST_F(Lifecycle, DestroyMidFrameIsDeferredAndRefsReadEmptyAtOnce) {
     Ref<Probe> ref(&a);
     Step();
     Journal().clear();
+    a.noteUpdates = true;
     Destroy(&a.gameObject());
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_THROW(ref->label, MissingReference);
     EXPECT_TRUE(Journal().empty());  // callbacks at the end of the frame
     Step();
+    // No Update after Destroy, then the farewells.
     EXPECT_EQ(Journal(), (Lines{"a.OnDisable", "a.OnDestroy"}));
-    EXPECT_EQ(a.updates, 1);  // no Update after Destroy
 }
 
 TEST_F(Lifecycle, DeactivatingAParentDisablesChildrenAndReactivationRestores) {
@@ -106,6 +107,7 @@ TEST_F(Lifecycle, StartsRunByExecutionOrderThenSceneOrder) {
 TEST_F(Lifecycle, PauseAndResumeArriveInPhoneOrder) {
     Make("a");
     Step();
+    Journal().clear();
     engine().Pause();
     engine().Resume();
     EXPECT_EQ(Journal(), (Lines{"a.Focus(false)", "a.Pause(true)", "a.Pause(false)", "a.Focus(true)"}));

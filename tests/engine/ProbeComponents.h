@@ -23,6 +23,7 @@ public:
     eng::Ref<Probe> buddy;
     std::vector<int> values;
     bool throwInUpdate = false;
+    bool noteUpdates = false;
     int updates = 0;
 
     void Fields(eng::FieldVisitor& v) override {
@@ -39,6 +40,7 @@ public:
     void Start() override { Note("Start"); }
     void Update() override {
         ++updates;
+        if (noteUpdates) Note("Update");
         if (throwInUpdate) throw std::runtime_error("boom in " + label);
     }
     void OnDisable() override { Note("OnDisable"); }
