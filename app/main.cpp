@@ -9,6 +9,7 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
+#include "engine/services/Culture.h"
 #include "engine/services/DataFolder.h"
 #ifdef RESTAURANT_HAS_SDL
 #include "engine/backend/sdl/SdlFrontEnd.h"
@@ -112,6 +113,9 @@ int main(int argc, char** argv) {
     if (!o.dataDir.empty()) eng::DataFolder::Set(o.dataDir);
 #ifdef RESTAURANT_HAS_SDL
     if (!o.headless) {
+        // The player's own culture writes and reads the stored date-times; headless runs stay
+        // on the invariant one so they repeat exactly.
+        eng::Culture::SetCurrent(eng::Culture::FromEnvironment());
         eng::SdlOptions so;
         so.scene = o.scene;
         so.frames = o.frames;
