@@ -69,6 +69,24 @@ void BM_PlainVirtualLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainVirtualLoop)->Unit(benchmark::kMicrosecond);
 
+// The same loop over objects as large as a behaviour, to tell the memory walked from the call.
+struct PaddedPlain : PlainBase {
+    float angle = 0;
+    char payload[sizeof(Spinner) - sizeof(void*) - sizeof(float)] = {};
+    void Update() override { angle += 0.5f; }
+};
+
+void BM_PlainVirtualLoopBehaviourSized(benchmark::State& state) {
+    std::vector<std::unique_ptr<PlainBase>> objects;
+    for (int i = 0; i < 10000; ++i) objects.push_back(std::make_unique<PaddedPlain>());
+    for (auto _ : state) {
+        for (auto& o : objects) o->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_PlainVirtualLoopBehaviourSized)->Unit(benchmark::kMicrosecond);
+
 void BM_ResumeRoutines(benchmark::State& state) {
     eng::HeadlessRunner runner(Quiet());
     for (int i = 0; i < 10000; ++i) {

@@ -35,8 +35,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A behaviour that does not override these is skipped after its first frame.
+    virtual void Update() { skipUpdate_ = true; }
+    virtual void LateUpdate() { skipLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnMouseDown() {}
@@ -60,6 +61,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and no OnDisable since
+    bool skipUpdate_ = false;
+    bool skipLateUpdate_ = false;
     int routineCount_ = 0;
     int invokeCount_ = 0;
     uint64_t seq_ = 0;  // creation order, which is scene order

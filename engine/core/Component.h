@@ -3,6 +3,7 @@
 // loading, cloning and debug dumps alike.
 #include <string>
 
+#include "engine/core/ComponentArena.h"
 #include "engine/core/Object.h"
 
 namespace eng {
@@ -21,6 +22,9 @@ public:
     // The name this component type is registered under (scene files use it).
     std::string TypeName() const;
     virtual void Fields(FieldVisitor&) {}
+
+    static void* operator new(std::size_t size) { return ComponentArena::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { ComponentArena::Free(p, size); }
 
 protected:
     friend class GameObject;

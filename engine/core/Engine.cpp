@@ -86,11 +86,11 @@ void Engine::Tick(float dt) {
     RunRealtimeDelays();
     for (auto& s : systems_) Guard(nullptr, "pointer events", [&] { s->PointerEvents(); });
     RunStarts();
-    ForEachBehaviour([this](Behaviour* b) { Guard(b, "Update", [b] { b->Update(); }); });
+    DispatchFrameCallback<false>();
     RunInvokes();
     RunRoutines();
     for (auto& s : systems_) Guard(nullptr, "animation", [&] { s->Animate(gameDt); });
-    ForEachBehaviour([this](Behaviour* b) { Guard(b, "LateUpdate", [b] { b->LateUpdate(); }); });
+    DispatchFrameCallback<true>();
     if (onRender) Guard(nullptr, "render", [this] { onRender(); });
     for (auto& s : systems_) Guard(nullptr, "end of frame", [&] { s->EndFrame(); });
     FlushDestroys();
@@ -101,14 +101,31 @@ void Engine::Tick(float dt) {
     }
 }
 
-template <class F>
-void Engine::ForEachBehaviour(F&& f) {
-    for (auto& [order, list] : behaviours_) {
+template <bool Late>
+void Engine::DispatchFrameCallback() {
+    const char* what = Late ? "LateUpdate" : "Update";
+    for (auto& [order, list] : Late ? lateLists_ : updateLists_) {
         size_t n = list.size();
-        for (size_t i = 0; i < n && i < list.size(); ++i) {
+        size_t kept = 0;
+        for (size_t i = 0; i < n; ++i) {
             Behaviour* b = list[i];
-            if (!b || !b->started_ || !b->enabled_ || !b->IsAlive() || !b->gameObject_->activeInHierarchy()) continue;
-            f(b);
+            if (!b || !b->IsAlive() || (Late ? b->skipLateUpdate_ : b->skipUpdate_)) continue;
+            list[kept++] = b;
+            // OnEnable having run (and no OnDisable since) means enabled and active in the scene.
+            if (!b->started_ || !b->onEnableCalled_) continue;
+            try {
+                if constexpr (Late)
+                    b->LateUpdate();
+                else
+                    b->Update();
+            } catch (...) {
+                ReportException(b, what, std::current_exception());
+            }
+        }
+        // Behaviours added during the pass wait at the end for the next frame.
+        if (kept != n) {
+            std::move(list.begin() + static_cast<long>(n), list.end(), list.begin() + static_cast<long>(kept));
+            list.resize(list.size() - (n - kept));
         }
     }
 }
@@ -201,7 +218,10 @@ void Engine::Register(GameObject& go) {
 
 void Engine::RegisterBehaviour(Behaviour& b) {
     b.seq_ = nextSeq_++;
-    behaviours_[b.ExecutionOrder()].push_back(&b);
+    int order = b.ExecutionOrder();
+    behaviours_[order].push_back(&b);
+    updateLists_[order].push_back(&b);
+    lateLists_[order].push_back(&b);
 }
 
 void Engine::EnableBehaviour(Behaviour& b) {
@@ -256,7 +276,8 @@ void Engine::DiscardBuilt(const std::vector<GameObject*>& objects) {
         for (auto& c : go->components_) c->MarkDead();
         go->MarkDead();
     }
-    for (auto& [order, list] : behaviours_) std::erase_if(list, [](Behaviour* b) { return !b || !b->IsAlive(); });
+    for (auto* lists : {&behaviours_, &updateLists_, &lateLists_})
+        for (auto& [order, list] : *lists) std::erase_if(list, [](Behaviour* b) { return !b || !b->IsAlive(); });
     std::erase_if(startQueue_, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(order_, [](GameObject* g) { return !g->IsAlive(); });
     for (GameObject* go : objects) {
@@ -340,9 +361,10 @@ void Engine::FlushDestroys() {
 
         // Then unlink: behaviour lists, start queue, object order, parents.
         auto deadBehaviour = [](Behaviour* b) { return !b || !b->IsAlive(); };
-        for (auto& [order, list] : behaviours_)
-            for (auto& b : list)
-                if (b && !b->IsAlive()) b = nullptr;
+        for (auto* lists : {&behaviours_, &updateLists_, &lateLists_})
+            for (auto& [order, list] : *lists)
+                for (auto& b : list)
+                    if (b && !b->IsAlive()) b = nullptr;
         needsCompact_ = true;
         std::erase_if(startQueue_, deadBehaviour);
         for (Component* c : components) {
@@ -369,7 +391,8 @@ void Engine::FlushDestroys() {
 
 void Engine::Compact() {
     needsCompact_ = false;
-    for (auto& [order, list] : behaviours_) std::erase(list, nullptr);
+    for (auto* lists : {&behaviours_, &updateLists_, &lateLists_})
+        for (auto& [order, list] : *lists) std::erase(list, nullptr);
 }
 
 void Engine::UnloadScene(Scene& scene) {

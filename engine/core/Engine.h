@@ -123,8 +123,8 @@ public:
     void DisableBehaviour(Behaviour& b);
 
 private:
-    template <class F>
-    void ForEachBehaviour(F&& f);
+    template <bool Late>
+    void DispatchFrameCallback();
     void RunStarts();
     void RunInvokes();
     void RunRoutines();
@@ -165,6 +165,10 @@ private:
     std::map<GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
     std::map<int, std::vector<Behaviour*>> behaviours_;  // by execution order, scene order within
+    // The same, for Update and LateUpdate only: a behaviour that does not override one of them
+    // leaves that list for good after its first call.
+    std::map<int, std::vector<Behaviour*>> updateLists_;
+    std::map<int, std::vector<Behaviour*>> lateLists_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Object*> destroyQueue_;
     bool needsCompact_ = false;

@@ -30,16 +30,20 @@ public:
 
     std::string name;
     uint64_t InstanceId() const { return id_; }
-    bool IsAlive() const { return token_->alive; }
+    bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
 protected:
-    void MarkDead() { token_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        token_->alive = false;
+    }
 
 private:
     friend class Engine;
     friend class GameObject;
     uint64_t id_;
+    bool alive_ = true;  // mirrors the token, read on every dispatch without a pointer chase
     std::shared_ptr<LifeToken> token_;
 };
 
