@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
+#include "engine/services/CrashReporter.h"
 
 namespace eng {
 
@@ -11,6 +12,9 @@ void RegisterEngineComponents() {
     done = true;
 }
 
-void InstallDefaultSystems(Engine& /*engine*/) {}
+void InstallDefaultSystems(Engine& engine) {
+    // Exceptions the frame driver catches go to the crash reports, like uncaught ones would.
+    engine.onException = [](const std::string& message) { CrashReporter::ReportUncaught(message); };
+}
 
 }  // namespace eng

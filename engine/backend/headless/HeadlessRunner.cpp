@@ -3,11 +3,14 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Application.h"
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Clock.h"
+#include "engine/services/CrashReporter.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/ManualClock.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Random.h"
+#include "engine/services/Screen.h"
 
 namespace eng {
 
@@ -15,6 +18,9 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options) : options_(std::move(opt
     if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
     PlayerPrefs::Reset();
     Application::Reset();
+    Screen::Reset();
+    CrashReporter::Reset();
+    AtomicFile::SetFailureHook(nullptr);
     Application::SetPlatform(RuntimePlatform::Headless);
     Random::InitState(static_cast<int>(options_.seed));
     if (options_.manualClock) Clock::UseManual(options_.startUtc);

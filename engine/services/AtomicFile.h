@@ -1,0 +1,33 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file replacement. A reader of the target sees either the
+// old contents or the new ones, never a mix, even when the process dies or the disk fails midway.
+// Failures are thrown as std::system_error; bytes are raw (NUL bytes included).
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class AtomicFile {
+  public:
+    // The steps of a replacement, named so tests can make one of them fail.
+    enum class Step { CreateTemp, Write, Sync, Rename };
+
+    // Writes `bytes` to a temporary file beside `path`, flushes it (and fsyncs it when `fsync`),
+    // renames it over `path` and fsyncs the folder. On failure the temporary file is removed,
+    // the old file is left whole, and std::system_error is thrown.
+    static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes,
+                            bool fsync = true);
+
+    // The file's bytes, or nullopt when there is no file at `path`. Throws std::system_error when
+    // something is there that cannot be read (a folder, a device, no permission, an I/O error).
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+
+    // Test hook: called before each step of WriteAtomic; returning true makes that step fail with
+    // EIO, as a full or broken disk would. Pass an empty function to remove it.
+    static void SetFailureHook(std::function<bool(Step)> hook);
+};
+
+}  // namespace eng
