@@ -7,6 +7,7 @@
 #include "engine/services/Clock.h"
 #include "engine/services/CrashReporter.h"
 #include "engine/services/DataFolder.h"
+#include "engine/services/Localization.h"
 #include "engine/services/ManualClock.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Random.h"
@@ -33,6 +34,7 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options) : options_(std::move(opt
 
 HeadlessRunner::~HeadlessRunner() {
     engine_.reset();
+    Localization::Reset();
     PlayerPrefs::Reset();
     Clock::Reset();
 }
