@@ -1,7 +1,15 @@
 #include "app/GameRegistration.h"
 
+#include "game/clients/ClientRegistration.h"
+#include "game/feedback/FeedbackRegistration.h"
+#include "game/money/MoneyRegistration.h"
+
 namespace game {
 
-void RegisterGameComponents() {}
+void RegisterGameComponents() {
+    RegisterClientComponents();
+    RegisterMoneyComponents();
+    RegisterFeedbackComponents();
+}
 
 }  // namespace game

@@ -1,0 +1,90 @@
+// What the save contract costs: a read-modify-write of a mid-level save (read, unscramble,
+// parse, change the coins, write both files) against only the two atomic file replacements of
+// the same bytes, with and without flushing to the device.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/services/AtomicFile.h"
+#include "game/core/SaveSystem.h"
+#include "tests/game/core/SampleSaves.h"
+
+namespace {
+
+// A folder of its own for the run, on the disk under test (RESTAURANT_BENCH_DIR, else the
+// system's temporary folder).
+class BenchFolder {
+public:
+    BenchFolder() {
+        const char* base = std::getenv("RESTAURANT_BENCH_DIR");
+        std::string pattern =
+            (std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
+             "bench-save-XXXXXX")
+                .string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        path_ = pattern;
+    }
+    ~BenchFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+std::string Coins(int64_t i) { return std::to_string(100000000000000LL + i); }
+
+void BM_ReadModifyWrite(benchmark::State& state) {
+    BenchFolder folder;
+    game::SaveSystem::SetPaths(folder.path().string());
+    game::SaveSystem::SetSyncWrites(state.range(0) != 0);
+    game::GameData start = coretest::MidLevelSave();
+    start.coins = Coins(0);
+    if (!game::SaveSystem::SaveGameData(start)) state.SkipWithError("the first save failed");
+    int64_t i = 0;
+    for (auto _ : state) {
+        game::GameData data = game::SaveSystem::LoadGameData();
+        data.coins = Coins(++i);
+        if (!game::SaveSystem::SaveGameData(data)) state.SkipWithError("a save failed");
+    }
+    state.SetLabel(std::to_string(start.ToJsonText().size()) + " bytes of JSON");
+    game::SaveSystem::ResetStatics();
+}
+
+void BM_BareAtomicWrites(benchmark::State& state) {
+    BenchFolder folder;
+    const bool sync = state.range(0) != 0;
+    const std::string save = (folder.path() / game::SaveSystem::kSaveFileName).string();
+    const std::string plain = (folder.path() / game::SaveSystem::kPlainFileName).string();
+    game::GameData data = coretest::MidLevelSave();
+    data.coins = Coins(1);
+    const std::string plainBytes = data.ToJsonText();
+    const std::string saveBytes = game::SaveSystem::EncryptDecrypt(plainBytes);
+    for (auto _ : state) {
+        eng::AtomicFile::WriteAtomic(save, saveBytes, sync);
+        eng::AtomicFile::WriteAtomic(plain, plainBytes, sync);
+    }
+}
+
+// Alternating runs, so both see the same disk conditions over the run.
+BENCHMARK(BM_ReadModifyWrite)->ArgName("fsync")->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareAtomicWrites)->ArgName("fsync")->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadModifyWrite)->ArgName("fsync")->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareAtomicWrites)->ArgName("fsync")->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    eng::Debug::SetEchoToStderr(false);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,428 @@
+#include "engine/backend/sdl/SdlFrontEnd.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <map>
+#include <random>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/PngWriter.h"
+#include "engine/backend/sdl/SdlAudioDevice.h"
+#include "engine/backend/sdl/SdlFonts.h"
+#include "engine/backend/sdl/SdlPainter.h"
+#include "engine/backend/sdl/SdlTextMeasure.h"
+#include "engine/core/Assets.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/services/Application.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/Random.h"
+#include "engine/services/Screen.h"
+#include "engine/services/ServiceRegistration.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/DrawList.h"
+#include "engine/ui/UiRegistration.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kNoDisplay =
+    "No display found: run headless with 'restaurant --headless --frames 600', or take a picture "
+    "offscreen with 'restaurant --screenshot out.png --frames 60'.";
+
+bool EnvSet(const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+}
+
+// Screenshot runs step time in whole frames of this length, so the same run gives the same
+// picture.
+constexpr float kScreenshotStep = 1.0f / 60.0f;
+constexpr int kScreenshotDefaultFrames = 60;
+
+// Touch screens report fingers by device ids; the game wants small ones, and the mouse is 0.
+std::map<SDL_FingerID, int>& FingerIds() {
+    static std::map<SDL_FingerID, int> ids;
+    return ids;
+}
+
+}  // namespace
+
+SdlFrontEnd::SdlFrontEnd(SdlOptions options) : options_(std::move(options)) {}
+
+SdlFrontEnd::~SdlFrontEnd() {
+    if (audio_) audio_->Detach();
+    if (engine_) {
+        if (!engine_->quitRequested()) engine_->Quit();
+        engine_->onRender = nullptr;
+    }
+    audio_.reset();
+    engine_.reset();
+    ApplySleepSetting();
+    Application::SetOpenURLHook(nullptr);
+    TextMeasure::Install(nullptr);
+    measure_.reset();
+    painter_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    FingerIds().clear();
+}
+
+bool SdlFrontEnd::HasDisplay() {
+    return EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY") || EnvSet("SDL_VIDEODRIVER");
+}
+
+bool SdlFrontEnd::Open() {
+    const bool offscreen = options_.runsOffscreen();
+    if (offscreen) {
+        // No X server is needed for a picture; a video driver the user chose still wins.
+        if (!EnvSet("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        // The software renderer draws straight into the window's own pixels; without this SDL
+        // would load an OpenGL stack just to show a window nobody sees.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else if (!HasDisplay()) {
+        std::fprintf(stderr, "%s\n", kNoDisplay);
+        return false;
+    }
+    // The mouse is fed as the finger by us; SDL must not also turn it into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Could not open a window (%s). %s\n", SDL_GetError(), kNoDisplay);
+        return false;
+    }
+    sdlStarted_ = true;
+
+    Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow("Restaurant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options_.width, options_.height, flags);
+    if (!window_) {
+        std::fprintf(stderr, "Could not open a window (%s). %s\n", SDL_GetError(), kNoDisplay);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 180, 320);
+    // Screenshots use the software renderer: exact, and the same picture on every machine.
+    if (!offscreen) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::fprintf(stderr, "Could not draw into the window (%s).\n", SDL_GetError());
+        return false;
+    }
+
+    fonts_ = std::make_unique<SdlFonts>();
+    measure_ = std::make_unique<SdlTextMeasure>(*fonts_);
+    TextMeasure::Install(measure_.get());
+    painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_);
+
+    Application::SetPlatform(RuntimePlatform::Desktop);
+    Random::InitState(static_cast<int>(std::random_device{}() & 0x7FFFFFFF));
+    if (offscreen) {
+        Application::SetOpenURLHook(
+            [](const std::string& url) { Debug::Log("Would open " + url + " in the browser"); });
+    } else {
+        Application::SetOpenURLHook([](const std::string& url) {
+            if (SDL_OpenURL(url.c_str()) != 0)
+                Debug::LogWarning("Could not open " + url + ": " + SDL_GetError());
+        });
+    }
+    // The desktop's data folder, unless --data-dir (or a test) chose one. The default folder and
+    // SDL's preference folder name the same place on Linux; SDL's is the one other desktops use.
+    try {
+        if (DataFolder::Path() == DataFolder::DefaultPath()) {
+            if (char* pref = SDL_GetPrefPath("", "restaurant")) {
+                std::string p = pref;
+                SDL_free(pref);
+                while (p.size() > 1 && p.back() == '/') p.pop_back();
+                if (p != DataFolder::DefaultPath()) DataFolder::Set(p);
+            }
+        }
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("The data folder cannot be used: ") + e.what());
+    }
+
+    UpdateScreenSize();
+    RegisterUiComponents();
+    RegisterServiceComponents();
+    engine_ = std::make_unique<Engine>(EngineOptions{WorkerTasks::Mode::Threads});
+    InstallUiSystems(*engine_);
+    InstallServiceSystems(*engine_);
+    engine_->onRender = [this] { Render(); };
+    Assets::LoadDefaults();
+
+    if (options_.audio && !offscreen) audio_ = std::make_unique<SdlAudioDevice>(engine_->GetSystem<AudioSystem>());
+    ApplySleepSetting();
+    return true;
+}
+
+bool SdlFrontEnd::LoadScene(const std::string& name) {
+    if (!engine_) return false;
+    return engine_->LoadSceneNow(name);
+}
+
+void SdlFrontEnd::UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w > 0 && h > 0 && (w != Screen::width() || h != Screen::height())) Screen::SetSize(w, h);
+}
+
+void SdlFrontEnd::ApplySleepSetting() {
+    if (!sdlStarted_) return;
+    int s = Screen::sleepTimeout();
+    if (sleepKnown_ && s == sleepSetting_) return;
+    sleepKnown_ = true;
+    sleepSetting_ = s;
+    // The desktop has no per-app timeout: "never sleep" holds the screen saver off, anything
+    // else hands the screen back to the system's own setting.
+    if (s == Screen::NeverSleep)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+int SdlFrontEnd::FrameRate() const {
+    int fps = Application::targetFrameRate();
+    return fps > 0 ? std::min(fps, 1000) : kDefaultFrameRate;
+}
+
+void SdlFrontEnd::PollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                running_ = false;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                minimized_ = true;
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                minimized_ = false;
+                break;
+            case SDL_WINDOWEVENT:
+                HandleWindowEvent(e.window);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+            case SDL_MOUSEMOTION:
+                FeedMouse(e);
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP:
+            case SDL_FINGERMOTION:
+                FeedFinger(e);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+void SdlFrontEnd::HandleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            minimized_ = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focused_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focused_ = false;
+            // A press that was going on when the window lost the mouse never gets its release.
+            if (auto* input = engine_->GetSystem<InputSystem>()) input->CancelAll();
+            mouseDown_ = false;
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            UpdateScreenSize();
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            running_ = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlFrontEnd::ApplyAppState() {
+    if (minimized_ && !reportedPaused_) {
+        engine_->Pause();  // focus false, then pause true
+        reportedPaused_ = true;
+        reportedFocused_ = false;
+        if (audio_) audio_->SetPaused(true);
+    } else if (!minimized_ && reportedPaused_) {
+        engine_->Resume();  // pause false, then focus true
+        reportedPaused_ = false;
+        reportedFocused_ = true;
+        if (audio_) audio_->SetPaused(false);
+    }
+    if (!reportedPaused_ && focused_ != reportedFocused_) {
+        engine_->SetFocus(focused_);
+        reportedFocused_ = focused_;
+    }
+}
+
+void SdlFrontEnd::FeedMouse(const SDL_Event& e) {
+    auto* input = engine_->GetSystem<InputSystem>();
+    if (!input) return;
+    int x = 0, y = 0;
+    if (e.type == SDL_MOUSEMOTION) {
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;  // a finger, fed as itself
+        x = e.motion.x;
+        y = e.motion.y;
+    } else {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+        x = e.button.x;
+        y = e.button.y;
+    }
+    // The engine's screen has its origin at the bottom-left pixel.
+    Vec2 p{static_cast<float>(x), static_cast<float>(Screen::height() - 1 - y)};
+    if (e.type == SDL_MOUSEBUTTONDOWN) {
+        mouseDown_ = true;
+        input->FeedTouch(0, TouchPhase::Began, p);
+    } else if (e.type == SDL_MOUSEBUTTONUP) {
+        if (!mouseDown_) return;
+        mouseDown_ = false;
+        input->FeedTouch(0, TouchPhase::Ended, p);
+    } else if (mouseDown_) {
+        input->FeedTouch(0, TouchPhase::Moved, p);
+    } else {
+        input->FeedMouseMove(p);
+    }
+}
+
+void SdlFrontEnd::FeedFinger(const SDL_Event& e) {
+    auto* input = engine_->GetSystem<InputSystem>();
+    if (!input) return;
+    auto& ids = FingerIds();
+    auto it = ids.find(e.tfinger.fingerId);
+    if (it == ids.end()) {
+        if (e.type != SDL_FINGERDOWN) return;
+        int next = 1;
+        for (auto& [k, v] : ids) next = std::max(next, v + 1);
+        it = ids.emplace(e.tfinger.fingerId, next).first;
+    }
+    Vec2 p{e.tfinger.x * static_cast<float>(Screen::width()),
+           (1.0f - e.tfinger.y) * static_cast<float>(Screen::height())};
+    TouchPhase phase = e.type == SDL_FINGERDOWN ? TouchPhase::Began
+                       : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                                : TouchPhase::Moved;
+    input->FeedTouch(it->second, phase, p);
+    if (phase == TouchPhase::Ended) ids.erase(it);
+}
+
+void SdlFrontEnd::Render() {
+    const Camera* camera = Camera::main();
+    painter_->Clear(camera ? camera->backgroundColor : Color{0, 0, 0, 1});
+    DrawList list = DrawList::Build(*engine_);
+    painter_->Draw(list.items());
+    if (capture_) Capture();
+}
+
+void SdlFrontEnd::Capture() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    lastFrame_.resize(static_cast<size_t>(w) * h * 4);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastFrame_.data(), w * 4) !=
+        0) {
+        Debug::LogError(std::string("Could not read the frame back: ") + SDL_GetError());
+        lastFrame_.clear();
+        return;
+    }
+    // The back buffer's alpha means nothing on screen; the picture is opaque.
+    for (size_t i = 3; i < lastFrame_.size(); i += 4) lastFrame_[i] = 255;
+    lastWidth_ = w;
+    lastHeight_ = h;
+}
+
+void SdlFrontEnd::Frame(float dt) {
+    PollEvents();
+    ApplyAppState();
+    UpdateScreenSize();
+    capture_ = capture_ || !options_.screenshot.empty();
+    engine_->Tick(dt);
+    ApplySleepSetting();
+    SDL_RenderPresent(renderer_);
+}
+
+bool SdlFrontEnd::SaveScreenshot(const std::string& path) {
+    if (lastFrame_.empty()) {
+        std::fprintf(stderr, "No frame was drawn, so no screenshot was written.\n");
+        return false;
+    }
+    std::string error;
+    if (!PngWriter::Write(path, lastWidth_, lastHeight_, lastFrame_.data(), &error)) {
+        std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+int SdlFrontEnd::Run() {
+    const bool offscreen = options_.runsOffscreen();
+    int frames = options_.frames;
+    if (offscreen && frames <= 0) frames = frames == 0 ? 1 : kScreenshotDefaultFrames;
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+    double last = now();
+    double deadline = last;
+    int ran = 0;
+    for (; running_ && (frames < 0 || ran < frames); ++ran) {
+        float dt;
+        if (offscreen) {
+            dt = kScreenshotStep;
+        } else {
+            double t = now();
+            dt = ran == 0 ? 1.0f / static_cast<float>(FrameRate())
+                          : static_cast<float>(std::min<double>(t - last, kMaxFrameTime));
+            last = t;
+        }
+        Frame(dt);
+        if (engine_->quitRequested()) {
+            ++ran;
+            break;
+        }
+        if (offscreen) continue;
+        // Sleep to the next frame's start; after a long stall start afresh instead of rushing.
+        const double period = 1.0 / FrameRate();
+        deadline += period;
+        double t = now();
+        if (t > deadline + period) deadline = t;
+        if (minimized_) deadline = std::max(deadline, t + 0.1);  // nobody sees the frames
+        while ((t = now()) < deadline) {
+            double wait = deadline - t;
+            SDL_Delay(wait > 0.002 ? static_cast<Uint32>((wait - 0.001) * 1000) : 0);
+        }
+    }
+    if (!engine_->quitRequested()) engine_->Quit();
+    ApplySleepSetting();
+    if (options_.screenshot.empty()) return 0;
+    if (!SaveScreenshot(options_.screenshot)) return 1;
+    std::printf("Wrote %s (%dx%d) after %d frames of '%s'.\n", options_.screenshot.c_str(),
+                lastWidth_, lastHeight_, ran, SceneManager::ActiveSceneName().c_str());
+    return 0;
+}
+
+int RunSdl(const SdlOptions& options) {
+    SdlFrontEnd front(options);
+    if (!front.Open()) return 1;
+    if (!front.LoadScene(options.scene)) {
+        std::fprintf(stderr, "The scene '%s' could not be opened (see the log above).\n",
+                     options.scene.c_str());
+        return 1;
+    }
+    return front.Run();
+}
+
+}  // namespace eng

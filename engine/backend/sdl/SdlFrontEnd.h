@@ -1,0 +1,109 @@
+#pragma once
+// The desktop front end: a portrait window, the frame loop at the game's target frame rate,
+// window and app events as the application's pause, focus and quit, the mouse (or a real touch
+// screen) as the finger, the engine's draw list painted with SDL, and sound through the audio
+// device. A screenshot run renders N frames offscreen and writes the last one as a PNG.
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+class SdlAudioDevice;
+class SdlFonts;
+class SdlPainter;
+class SdlTextMeasure;
+
+struct SdlOptions {
+    std::string scene = "InitialLoadingScene";
+    int frames = -1;         // -1: until the window is closed
+    std::string screenshot;  // a PNG of the last frame; the run goes offscreen, fixed steps
+    int width = 540;         // window size (9:16)
+    int height = 960;
+    bool audio = true;       // offscreen runs never open the audio device
+    // No window and fixed frame steps, as a screenshot run has (benchmarks use it without one).
+    bool offscreen = false;
+
+    bool runsOffscreen() const { return offscreen || !screenshot.empty(); }
+};
+
+class SdlFrontEnd {
+public:
+    // Frames per second when the game sets no target.
+    static constexpr int kDefaultFrameRate = 60;
+    // The longest frame the game is told about: a stall (a dragged window, a slow disk) must not
+    // turn into one huge step of game time.
+    static constexpr float kMaxFrameTime = 1.0f / 3.0f;
+
+    explicit SdlFrontEnd(SdlOptions options);
+    ~SdlFrontEnd();
+    SdlFrontEnd(const SdlFrontEnd&) = delete;
+    SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+    // Starts SDL, the window or offscreen surface, the fonts, the engine and the sound. False,
+    // with the reason printed, when there is no display or no renderer.
+    bool Open();
+    // Loads the first scene now; false when it could not be loaded.
+    bool LoadScene(const std::string& name);
+    // The whole run: frames until quit or the frame count, then the screenshot. Returns the
+    // process exit code.
+    int Run();
+    // One frame of `dt` seconds: events, the engine's frame (which paints), present.
+    void Frame(float dt);
+
+    Engine& engine() { return *engine_; }
+    SdlPainter& painter() { return *painter_; }
+    SdlAudioDevice* audio() { return audio_.get(); }
+    SDL_Renderer* renderer() { return renderer_; }
+
+    // The last painted frame as RGBA rows, top row first.
+    const std::vector<uint8_t>& lastFrame() const { return lastFrame_; }
+    int lastFrameWidth() const { return lastWidth_; }
+    int lastFrameHeight() const { return lastHeight_; }
+    bool SaveScreenshot(const std::string& path);
+
+    // True when the process may open a window: a display is named, or a video driver is chosen.
+    static bool HasDisplay();
+
+private:
+    void PollEvents();
+    void HandleWindowEvent(const SDL_WindowEvent& e);
+    void ApplyAppState();
+    void FeedMouse(const SDL_Event& e);
+    void FeedFinger(const SDL_Event& e);
+    void Render();
+    void Capture();
+    void UpdateScreenSize();
+    void ApplySleepSetting();
+    int FrameRate() const;
+
+    SdlOptions options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlFonts> fonts_;
+    std::unique_ptr<SdlTextMeasure> measure_;
+    std::unique_ptr<SdlPainter> painter_;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    bool running_ = true;
+    bool capture_ = false;
+    bool mouseDown_ = false;
+    // What the window manager said, applied once per frame so that a minimise that arrives
+    // with its focus loss becomes one pause.
+    bool minimized_ = false, focused_ = true;
+    bool reportedPaused_ = false, reportedFocused_ = true;
+    int sleepSetting_ = 0;
+    bool sleepKnown_ = false;
+    std::vector<uint8_t> lastFrame_;
+    int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+// The desktop entry point: opens the window (or the offscreen surface for a screenshot), runs
+// the scene and returns the exit code.
+int RunSdl(const SdlOptions& options);
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+// Text drawn in the world (price tags, floating labels), sorted like any renderer. One font size
+// unit is `characterSize` world units at scale 1.
+#include <string>
+
+#include "engine/ui/Renderer.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace eng {
+
+class TextRenderer : public Renderer {
+public:
+    std::string text;
+    float fontSize = 36;
+    Color color;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+    float characterSize = 0.1f;
+
+    // Width of the text at scale 1, in world units, through the program's text measure.
+    float preferredWidth() const;
+    float preferredHeight() const;
+    Rect bounds() const override;
+    void AppendDraw(std::vector<DrawItem>& out, const CameraView& view) const override;
+    void Fields(FieldVisitor& v) override;
+};
+
+}  // namespace eng

@@ -1,0 +1,1 @@
+#include "game/clients/ClientPositionPairTracker.h"

@@ -1,0 +1,363 @@
+#include "game/core/SaveSystem.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/FileIO.h"
+#include "engine/services/PlayerPrefs.h"
+#include "game/core/GameDataText.h"
+#include "game/core/InitialLoadManager.h"
+
+namespace game {
+
+namespace {
+
+std::string& KeyStorage() {
+    static std::string key = SaveSystem::kDefaultObfuscationKey;
+    return key;
+}
+
+void Advance(size_t& k, size_t n) {
+    if (++k == n) k = 0;
+}
+
+void PutUtf8(std::string& out, size_t at, uint32_t cp, int len) {
+    switch (len) {
+        case 2:
+            out[at] = static_cast<char>(0xC0 | (cp >> 6));
+            out[at + 1] = static_cast<char>(0x80 | (cp & 0x3F));
+            break;
+        case 3:
+            out[at] = static_cast<char>(0xE0 | (cp >> 12));
+            out[at + 1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out[at + 2] = static_cast<char>(0x80 | (cp & 0x3F));
+            break;
+        default:
+            out[at] = static_cast<char>(0xF0 | (cp >> 18));
+            out[at + 1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out[at + 2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out[at + 3] = static_cast<char>(0x80 | (cp & 0x3F));
+            break;
+    }
+}
+
+// The UTF-16 code-unit XOR, done straight on the UTF-8 bytes. Each key letter is below 0x80, so a
+// code unit keeps its block of 128: every character keeps its UTF-8 length, and a surrogate pair
+// stays a pair. False when `in` is not valid UTF-8.
+bool XorUtf8(std::string_view in, std::string& out, std::string_view key) {
+    const auto* s = reinterpret_cast<const unsigned char*>(in.data());
+    const size_t size = in.size(), n = key.size();
+    out.resize(size);
+    size_t k = 0;
+    for (size_t i = 0; i < size;) {
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            out[i] = static_cast<char>(c ^ static_cast<unsigned char>(key[k]));
+            Advance(k, n);
+            ++i;
+            continue;
+        }
+        int len;
+        uint32_t cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (size - i < static_cast<size_t>(len)) return false;
+        for (int j = 1; j < len; ++j) {
+            const unsigned char b = s[i + j];
+            if ((b & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (len == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) return false;
+        if (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) return false;
+        if (cp < 0x10000) {
+            cp ^= static_cast<unsigned char>(key[k]);
+            Advance(k, n);
+        } else {
+            uint32_t hi = 0xD800 + ((cp - 0x10000) >> 10);
+            uint32_t lo = 0xDC00 + ((cp - 0x10000) & 0x3FF);
+            hi ^= static_cast<unsigned char>(key[k]);
+            Advance(k, n);
+            lo ^= static_cast<unsigned char>(key[k]);
+            Advance(k, n);
+            cp = 0x10000 + ((hi - 0xD800) << 10) + (lo - 0xDC00);
+        }
+        PutUtf8(out, i, cp, len);
+        i += static_cast<size_t>(len);
+    }
+    return true;
+}
+
+std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+void SaveSystem::SetPaths(std::string_view folder) {
+    std::string base(folder);
+    saveFilePath = base + "/" + kSaveFileName;
+    unencryptedSaveFilePath = base + "/" + kPlainFileName;
+    pathsFromDataFolder_ = false;
+}
+
+void SaveSystem::EnsurePaths() {
+    // A new data folder (a test, --data-dir) means new paths, as a fresh save component would set.
+    if (!saveFilePath.empty() &&
+        !(pathsFromDataFolder_ && pathsGeneration_ != eng::DataFolder::Generation()))
+        return;
+    SetPaths(eng::DataFolder::Path());
+    pathsFromDataFolder_ = true;
+    pathsGeneration_ = eng::DataFolder::Generation();
+}
+
+std::string SaveSystem::SaveFilePath() {
+    EnsurePaths();
+    return saveFilePath;
+}
+
+void SaveSystem::Awake() {
+    SetPaths(eng::DataFolder::Path());
+    pathsFromDataFolder_ = true;
+    pathsGeneration_ = eng::DataFolder::Generation();
+}
+
+void SaveSystem::ResetStatics() {
+    saveFilePath.clear();
+    unencryptedSaveFilePath.clear();
+    pathsFromDataFolder_ = false;
+    pathsGeneration_ = 0;
+    KeyStorage() = kDefaultObfuscationKey;
+    syncWrites_ = true;
+}
+
+const std::string& SaveSystem::ObfuscationKey() { return KeyStorage(); }
+
+bool SaveSystem::SetObfuscationKey(std::string_view key) {
+    if (key.empty()) return false;
+    for (char c : key)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    KeyStorage() = std::string(key);
+    return true;
+}
+
+std::string SaveSystem::EncryptDecrypt(std::string_view text) {
+    std::string out;
+    if (!XorUtf8(text, out, ObfuscationKey()))
+        throw std::invalid_argument("the text is not valid UTF-8");
+    return out;
+}
+
+std::u16string SaveSystem::EncryptDecrypt(std::u16string_view text) {
+    const std::string& key = ObfuscationKey();
+    std::u16string out(text);
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(out[i] ^ static_cast<unsigned char>(key[i % key.size()]));
+    return out;
+}
+
+std::optional<GameData> SaveSystem::Decode(std::string_view bytes, std::string& error) {
+    std::string plain;
+    if (!XorUtf8(bytes, plain, ObfuscationKey())) {
+        error = "the bytes are not valid UTF-8";
+        return std::nullopt;
+    }
+    GameData data;
+    if (!GameDataText::Read(plain, data, error, kMaxJsonDepth)) return std::nullopt;
+    return data;
+}
+
+void SaveSystem::KeepAside(const std::string& path, std::string_view bytes) {
+    const std::string bad = path + kBadCopySuffix;
+    try {
+        // Once per damaged file: the loads that follow find the same bytes already kept.
+        if (auto kept = eng::AtomicFile::ReadAll(bad); kept && *kept == bytes) return;
+        eng::AtomicFile::WriteAtomic(bad, bytes, syncWrites_);
+    } catch (const std::exception& e) {
+        throw std::runtime_error("could not keep a copy of it as " + Quoted(bad) + ": " + e.what());
+    }
+    eng::Debug::LogError("The save file " + Quoted(path) +
+                         " could not be read; its bytes are kept in " + Quoted(bad) +
+                         " and the game goes on from a new save.");
+}
+
+SaveSystem::LoadResult SaveSystem::TryLoadGameData() {
+    try {
+        EnsurePaths();
+    } catch (const std::exception& e) {
+        LoadResult result;
+        result.status = LoadStatus::ReadError;
+        result.error = e.what();
+        result.data.fromFailedRead_ = true;
+        return result;
+    }
+    return TryLoadFile(saveFilePath);
+}
+
+SaveSystem::LoadResult SaveSystem::TryLoadFile(const std::string& path) {
+    LoadResult result;
+    std::optional<std::string> bytes;
+    try {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        if (!ec && size > kMaxSaveBytes) {
+            // Too big to be ours: keep it aside by copying, without reading it into memory.
+            const std::string bad = path + kBadCopySuffix;
+            std::filesystem::copy_file(path, bad,
+                                       std::filesystem::copy_options::overwrite_existing);
+            eng::Debug::LogError("The save file " + Quoted(path) + " is " +
+                                 std::to_string(size) + " bytes, far more than a save; it is " +
+                                 "kept in " + Quoted(bad) + " and the game goes on from a new save.");
+            result.status = LoadStatus::Unreadable;
+            result.error = "the file is too large";
+            return result;
+        }
+        bytes = eng::AtomicFile::ReadAll(path);
+    } catch (const std::exception& e) {
+        result.status = LoadStatus::ReadError;
+        result.error = e.what();
+        result.data.fromFailedRead_ = true;
+        return result;
+    }
+    if (!bytes || bytes->empty()) {
+        result.status = LoadStatus::NoSave;
+        return result;
+    }
+    std::string why;
+    std::optional<GameData> data =
+        bytes->size() <= kMaxSaveBytes ? Decode(*bytes, why) : std::nullopt;
+    if (!data) {
+        result.status = LoadStatus::Unreadable;
+        result.error = why.empty() ? "the file is too large" : why;
+        try {
+            KeepAside(path, *bytes);
+        } catch (const std::exception& e) {
+            // Without a copy, the next save would destroy the only one: refuse to save over it.
+            result.error += "; " + std::string(e.what());
+            result.data.fromFailedRead_ = true;
+            eng::Debug::LogError("The save file " + Quoted(path) + " could not be read (" +
+                                 result.error + "); it will not be saved over.");
+        }
+        return result;
+    }
+    if (data->ToTheNextLevel) data->coins.clear();
+    result.data = std::move(*data);
+    result.status = LoadStatus::Loaded;
+    return result;
+}
+
+GameData SaveSystem::LoadGameData() {
+    LoadResult r = TryLoadGameData();
+    if (r.status == LoadStatus::ReadError)
+        eng::Debug::LogError("Could not read the save file " + Quoted(saveFilePath) + ": " +
+                             r.error + ". Changes are not saved over it until it reads again.");
+    return std::move(r.data);
+}
+
+bool SaveSystem::WriteFile(const std::string& path, std::string_view bytes, const char* what) {
+    try {
+        eng::AtomicFile::WriteAtomic(path, bytes, syncWrites_);
+        return true;
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(std::string("Could not write the ") + what + " " + Quoted(path) +
+                             ": " + e.what() + ". The previous file is kept.");
+        return false;
+    }
+}
+
+bool SaveSystem::SaveGameData(const GameData& data) {
+    try {
+        EnsurePaths();
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(std::string("Could not save the game: ") + e.what());
+        return false;
+    }
+    if (data.FromFailedRead()) {
+        eng::Debug::LogError("The save is skipped: the save file " + Quoted(saveFilePath) +
+                             " could not be read, and writing this change would replace the " +
+                             "player's progress with defaults.");
+        return false;
+    }
+    const std::string plain = data.ToJsonText();
+    if (!WriteFile(saveFilePath, EncryptDecrypt(plain), "save file")) return false;
+    return WriteFile(unencryptedSaveFilePath, plain, "plain copy of the save");
+}
+
+bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
+    try {
+        EnsurePaths();
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(std::string("Could not save the game: ") + e.what());
+        return false;
+    }
+    return WriteFile(unencryptedSaveFilePath, data.ToJsonText(), "plain copy of the save");
+}
+
+void SaveSystem::ClearSaveFile() {
+    try {
+        EnsurePaths();
+        if (!eng::FileIO::Exists(saveFilePath)) return;
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(std::string("Could not clear the save file: ") + e.what());
+        return;
+    }
+    WriteFile(saveFilePath, "", "save file");
+}
+
+bool SaveSystem::SaveLevelName(std::string_view levelName, int32_t diamonds) {
+    try {
+        EnsurePaths();
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(std::string("Could not save the game: ") + e.what());
+        return false;
+    }
+    GameData fresh;
+    fresh.currentLevel = std::string(levelName);
+    fresh.diamonds = diamonds;
+    return WriteFile(saveFilePath, EncryptDecrypt(fresh.ToJsonText()), "save file");
+}
+
+void SaveSystem::SaveLavel(std::string_view levelName) {
+    LoadResult r = TryLoadGameData();
+    if (r.status == LoadStatus::ReadError || r.data.FromFailedRead()) {
+        // The diamonds are unknown: a fresh save now would zero them.
+        eng::Debug::LogError("The level change is not saved: the save file " +
+                             Quoted(saveFilePath) + " could not be read (" + r.error + ").");
+    } else {
+        // One replacement: the fresh record is written over the old one, so there is no moment
+        // at which the file is empty.
+        SaveLevelName(levelName, r.data.diamonds);
+    }
+    InitialLoadManager::SceneToLoad = std::string(levelName);
+}
+
+void SaveSystem::ClearAllSaveData() {
+    try {
+        EnsurePaths();
+        eng::FileIO::Delete(saveFilePath);
+        eng::FileIO::Delete(unencryptedSaveFilePath);
+        eng::FileIO::Delete(saveFilePath + kBadCopySuffix);
+    } catch (const std::exception& e) {
+        eng::Debug::LogError(std::string("Could not delete the save files: ") + e.what());
+    }
+    eng::PlayerPrefs::DeleteAll();
+    eng::PlayerPrefs::Save();
+}
+
+void SaveSystem::LoadNewLevel(std::string /*levelName*/) {
+    eng::SceneManager::LoadScene("InitialLoadingScene");
+}
+
+}  // namespace game

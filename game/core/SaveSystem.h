@@ -1,0 +1,98 @@
+#pragma once
+// The save file: where it lives, how it is scrambled, and the load / save / level-change
+// operations every other part of the game goes through (read the whole record, change only
+// your own fields, save the whole record back at once).
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Behaviour.h"
+#include "game/core/GameData.h"
+
+namespace game {
+
+class SaveSystem : public eng::Behaviour {
+public:
+    static constexpr const char* kSaveFileName = "savefile.json";
+    static constexpr const char* kPlainFileName = "unencrypted_savefile.json";
+    // An unreadable save is copied here before anything can overwrite it.
+    static constexpr const char* kBadCopySuffix = ".bad";
+    static constexpr const char* kDefaultObfuscationKey = "plumTiger";
+    // A save is a couple of kilobytes; anything far beyond that is damage, not progress.
+    static constexpr size_t kMaxSaveBytes = 1 << 20;
+    static constexpr int kMaxJsonDepth = 32;
+
+    // Set when a save component is created (the loading scene holds one).
+    static inline std::string saveFilePath;
+    static inline std::string unencryptedSaveFilePath;
+    static void SetPaths(std::string_view folder);
+    // The save file's path, set from the data folder first if no save component has set it.
+    static std::string SaveFilePath();
+
+    // The scrambling key keeps the save from being edited by accident in a text editor; it is
+    // obfuscation, not encryption. ASCII only, so the scrambled text stays valid UTF-16.
+    static const std::string& ObfuscationKey();
+    static bool SetObfuscationKey(std::string_view key);  // false (and unchanged) when unusable
+
+    // Whether saves are flushed to the device before they count as written. On by default.
+    static void SetSyncWrites(bool on) { syncWrites_ = on; }
+    static bool SyncWrites() { return syncWrites_; }
+
+    enum class LoadStatus {
+        Loaded,      // a whole record came from the file
+        NoSave,      // no file, or an empty one: a new game
+        Unreadable,  // the bytes do not decode or parse; a copy was kept aside
+        ReadError,   // the file is there but the file system would not give its bytes
+    };
+    struct LoadResult {
+        GameData data;
+        LoadStatus status = LoadStatus::NoSave;
+        std::string error;
+    };
+    // Loads without logging a read error, so callers can decide what a failure means to them.
+    static LoadResult TryLoadGameData();
+    // The same for a given save path; touches no path state, so a worker may call it while the
+    // main thread loads too.
+    static LoadResult TryLoadFile(const std::string& path);
+
+    // Always gives a record: the saved one, or the defaults. A read error is logged, and the
+    // record it returns refuses to be saved.
+    static GameData LoadGameData();
+    // Writes the scrambled save, then the plain copy. A failure is logged and the result is
+    // false; the previous files stay whole either way.
+    static bool SaveGameData(const GameData& data);
+    static bool SaveGameDataUnencrypted(const GameData& data);
+
+    // XOR of each UTF-16 code unit with the repeating key; applying it twice gives the input
+    // back. The UTF-8 form throws std::invalid_argument on text that is not valid UTF-8.
+    static std::string EncryptDecrypt(std::string_view text);
+    static std::u16string EncryptDecrypt(std::u16string_view text);
+
+    static void ClearSaveFile();
+    // A fresh record with only these two values, scrambled; the plain copy is left alone.
+    static bool SaveLevelName(std::string_view levelName, int32_t diamonds);
+    // The level change: a fresh record that carries the diamonds over and names the next level.
+    static void SaveLavel(std::string_view levelName);
+    static void ClearAllSaveData();
+
+    // The level-complete panel's button.
+    void LoadNewLevel(std::string levelName);
+
+    void Awake() override;
+
+    // Paths, key and write mode back to their start-up state.
+    static void ResetStatics();
+
+private:
+    static void EnsurePaths();
+    static std::optional<GameData> Decode(std::string_view bytes, std::string& error);
+    static void KeepAside(const std::string& path, std::string_view bytes);
+    static bool WriteFile(const std::string& path, std::string_view bytes, const char* what);
+
+    static inline bool syncWrites_ = true;
+    static inline bool pathsFromDataFolder_ = false;
+    static inline uint64_t pathsGeneration_ = 0;
+};
+
+}  // namespace game

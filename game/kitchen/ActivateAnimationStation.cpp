@@ -1,0 +1,28 @@
+#include "game/kitchen/ActivateAnimationStation.h"
+
+#include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/services/FeedbackSequence.h"
+
+namespace game {
+
+void ActivateAnimationStation::Start() {
+    if (spriteStation) localScale = spriteStation->transform().localScale;
+}
+
+void ActivateAnimationStation::ActivateStationAnim() {
+    if (cookingAnimation) cookingAnimation->Play();
+}
+
+void ActivateAnimationStation::DisableStationAnim() {
+    if (cookingAnimation) cookingAnimation->Stop();
+    if (spriteStation) spriteStation->transform().localScale = localScale;
+}
+
+void ActivateAnimationStation::Fields(eng::FieldVisitor& v) {
+    v.Field("cookingAnimation", cookingAnimation);
+    v.Field("spriteStation", spriteStation);
+}
+
+}  // namespace game

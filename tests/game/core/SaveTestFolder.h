@@ -1,0 +1,64 @@
+#pragma once
+// A fresh data folder for one save test, with the save system's statics pointed at it and put
+// back afterwards.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/services/AtomicFile.h"
+#include "engine/services/DataFolder.h"
+#include "engine/services/PlayerPrefs.h"
+#include "game/core/InitialLoadManager.h"
+#include "game/core/SaveSystem.h"
+
+namespace coretest {
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "save-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        eng::DataFolder::Set(dir_.string());
+        eng::PlayerPrefs::Reset();
+        game::SaveSystem::ResetStatics();
+        game::SaveSystem::SetPaths(dir_.string());
+        game::InitialLoadManager::SceneToLoad.clear();
+        eng::Debug::ClearRecords();
+    }
+    void TearDown() override {
+        eng::AtomicFile::SetFailureHook({});
+        game::SaveSystem::ResetStatics();
+        game::InitialLoadManager::SceneToLoad.clear();
+        eng::PlayerPrefs::Reset();
+        eng::DataFolder::Reset();
+        std::error_code ec;
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    std::string SavePath() const { return (dir_ / "savefile.json").string(); }
+    std::string PlainPath() const { return (dir_ / "unencrypted_savefile.json").string(); }
+    std::string BadPath() const { return (dir_ / "savefile.json.bad").string(); }
+    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+
+    static std::optional<std::string> Read(const std::string& path) {
+        return eng::AtomicFile::ReadAll(path);
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        std::ofstream f(path, std::ios::binary | std::ios::trunc);
+        f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+    std::filesystem::path dir_;
+};
+
+}  // namespace coretest
