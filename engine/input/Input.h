@@ -9,7 +9,7 @@ namespace eng {
 class InputSystem;
 
 class Input {
-public:
+  public:
     static int touchCount();
     // Throws std::out_of_range for an index outside 0..touchCount()-1.
     static Touch GetTouch(int index);

@@ -22,13 +22,15 @@ void InputSystem::CancelAll() {
     // Fingers that are down, including ones whose press is still waiting in the queue.
     std::map<int, Vec2> down;
     for (const Touch& t : touches_)
-        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) down[t.fingerId] = t.position;
+        if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)
+            down[t.fingerId] = t.position;
     bool button = rawDown_;
     Vec2 buttonPos = mousePos_;
     for (const Fed& f : pending_) {
         if (f.kind == Kind::Touch) {
             if (f.phase == TouchPhase::Began) down[f.finger] = f.position;
-            if (f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled) down.erase(f.finger);
+            if (f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled)
+                down.erase(f.finger);
             if (down.count(f.finger)) down[f.finger] = f.position;
         } else if (f.kind == Kind::Button) {
             button = f.down;
@@ -75,9 +77,10 @@ void InputSystem::BeginFrame() {
         if (f.kind == Kind::Touch) {
             Touch* t = Find(f.finger);
             bool lifts = f.phase == TouchPhase::Ended || f.phase == TouchPhase::Canceled;
-            bool wait = waitingFingers.count(f.finger) > 0 ||
-                        (settledFingers.count(f.finger) > 0 &&
-                         (lifts || f.phase == TouchPhase::Began || (t && t->phase != TouchPhase::Began)));
+            bool wait =
+                waitingFingers.count(f.finger) > 0 ||
+                (settledFingers.count(f.finger) > 0 &&
+                 (lifts || f.phase == TouchPhase::Began || (t && t->phase != TouchPhase::Began)));
             if (wait) {
                 waitingFingers.insert(f.finger);
                 later.push_back(f);
@@ -119,7 +122,8 @@ void InputSystem::BeginFrame() {
         auto it = previous.find(t.fingerId);
         if (t.phase == TouchPhase::Began || it == previous.end()) continue;
         t.deltaPosition = t.position - it->second;
-        if (t.phase == TouchPhase::Stationary && !(t.deltaPosition == Vec2{})) t.phase = TouchPhase::Moved;
+        if (t.phase == TouchPhase::Stationary && !(t.deltaPosition == Vec2{}))
+            t.phase = TouchPhase::Moved;
     }
 
     // The first finger that goes down while none drives the mouse takes it until it lifts.

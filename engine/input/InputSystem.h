@@ -14,7 +14,7 @@
 namespace eng {
 
 class InputSystem final : public EngineSystem {
-public:
+  public:
     // Feeding, between frames. Positions are screen pixels with the origin bottom-left.
     // Began, Moved, Ended and Canceled are meaningful; Stationary counts as a move.
     void FeedTouch(int fingerId, TouchPhase phase, Vec2 position);
@@ -36,7 +36,7 @@ public:
     // True when this frame's button 0 comes from the first finger, not from a raw mouse.
     bool mouseFromTouch() const { return fromTouch_; }
 
-private:
+  private:
     enum class Kind { Touch, Button, Move };
     struct Fed {
         Kind kind;

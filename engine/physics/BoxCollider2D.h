@@ -5,13 +5,13 @@
 namespace eng {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     Vec2 size{1, 1};
 
     Rect bounds() const override;
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     bool Contains(Vec2 world) const override;
     bool RayEnters(Vec2 origin, Vec2 direction, float& distance) const override;
 };

@@ -5,14 +5,14 @@
 namespace eng {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     float radius = 0.5f;
 
     float worldRadius() const;
     Rect bounds() const override;
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     bool Contains(Vec2 world) const override;
     bool RayEnters(Vec2 origin, Vec2 direction, float& distance) const override;
 };

@@ -13,7 +13,8 @@ Vec2 Collider2D::WorldCenter() const {
 
 bool Collider2D::OverlapPoint(Vec2 world) const { return TakesPart() && Contains(world); }
 
-bool Collider2D::IntersectRay(Vec2 origin, Vec2 direction, float maxDistance, float& distance) const {
+bool Collider2D::IntersectRay(Vec2 origin, Vec2 direction, float maxDistance,
+                              float& distance) const {
     if (!TakesPart()) return false;
     if (Contains(origin)) {
         distance = 0;

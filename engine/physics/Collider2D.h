@@ -7,7 +7,7 @@
 namespace eng {
 
 class Collider2D : public Behaviour {
-public:
+  public:
     Vec2 offset;  // from the object's position, in its local units
 
     // False while disabled or inactive.
@@ -20,7 +20,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     bool TakesPart() const { return isActiveAndEnabled(); }
     Vec2 WorldCenter() const;
     virtual bool Contains(Vec2 world) const;

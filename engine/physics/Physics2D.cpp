@@ -66,10 +66,11 @@ RaycastHit2D Physics2D::Raycast(Vec2 origin, Vec2 direction, float distance) {
     }
     if (found.empty()) return {};
     HierarchyOrder order(Engine::Current());
-    auto best = std::min_element(found.begin(), found.end(), [&order](const Candidate& a, const Candidate& b) {
-        if (a.t != b.t) return a.t < b.t;
-        return InFront(*a.c, *b.c, order);
-    });
+    auto best = std::min_element(found.begin(), found.end(),
+                                 [&order](const Candidate& a, const Candidate& b) {
+                                     if (a.t != b.t) return a.t < b.t;
+                                     return InFront(*a.c, *b.c, order);
+                                 });
     return {best->c, origin + d * best->t, best->t};
 }
 

@@ -23,7 +23,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     // With a zero direction, the front-most collider under the origin; otherwise the nearest
     // along the ray (front-most first among equally near ones).
     static RaycastHit2D Raycast(Vec2 origin, Vec2 direction,

@@ -7,7 +7,7 @@
 namespace eng {
 
 class Button : public Selectable {
-public:
+  public:
     Button() { onClick.BindOwner(this, "onClick"); }
 
     UiEvent<> onClick;

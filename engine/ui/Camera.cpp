@@ -21,7 +21,8 @@ Camera* Camera::main() {
 }
 
 float Camera::aspect() const {
-    return static_cast<float>(std::max(1, Screen::width())) / static_cast<float>(std::max(1, Screen::height()));
+    return static_cast<float>(std::max(1, Screen::width())) /
+           static_cast<float>(std::max(1, Screen::height()));
 }
 
 void Camera::Fields(FieldVisitor& v) {

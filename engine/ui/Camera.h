@@ -8,7 +8,7 @@
 namespace eng {
 
 class Camera : public Behaviour {
-public:
+  public:
     float orthographicSize = 5;  // half the visible height, in world units
     Color backgroundColor{0.19f, 0.3f, 0.47f, 1};
 

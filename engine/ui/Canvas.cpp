@@ -44,21 +44,26 @@ int Canvas::sortingLayer() const {
 
 const Camera* Canvas::eventCamera() const {
     switch (renderMode) {
-        case RenderMode::Overlay: return nullptr;
-        case RenderMode::CameraSpace: return worldCamera.get();
-        case RenderMode::World: return worldCamera ? worldCamera.get() : Camera::main();
+        case RenderMode::Overlay:
+            return nullptr;
+        case RenderMode::CameraSpace:
+            return worldCamera.get();
+        case RenderMode::World:
+            return worldCamera ? worldCamera.get() : Camera::main();
     }
     return nullptr;
 }
 
 Vec2 Canvas::WorldToScreen(Vec3 world) const {
-    if (renderMode == RenderMode::Overlay || (renderMode == RenderMode::CameraSpace && !worldCamera))
+    if (renderMode == RenderMode::Overlay ||
+        (renderMode == RenderMode::CameraSpace && !worldCamera))
         return world.xy();
     return CameraView::Of(eventCamera()).WorldToScreenPoint(world).xy();
 }
 
 Vec3 Canvas::ScreenToWorld(Vec2 screen) const {
-    if (renderMode == RenderMode::Overlay || (renderMode == RenderMode::CameraSpace && !worldCamera))
+    if (renderMode == RenderMode::Overlay ||
+        (renderMode == RenderMode::CameraSpace && !worldCamera))
         return {screen.x, screen.y, 0};
     return CameraView::Of(eventCamera()).ScreenToWorldPoint({screen.x, screen.y, 0});
 }

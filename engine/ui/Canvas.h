@@ -27,7 +27,7 @@ inline std::span<const std::string_view> EnumNames(RenderMode) {
 }
 
 class Canvas : public Behaviour {
-public:
+  public:
     RenderMode renderMode = RenderMode::Overlay;
     Ref<Camera> worldCamera;
     Vec2 referenceResolution{1080, 1920};

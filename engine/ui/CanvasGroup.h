@@ -5,7 +5,7 @@
 namespace eng {
 
 class CanvasGroup : public Behaviour {
-public:
+  public:
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -21,8 +21,9 @@ struct Group {
 void AppendBatch(const UiBatch& batch, std::vector<DrawItem>& out, bool screenSpace) {
     for (const UiElement& e : batch.elements) {
         // Wholly outside its mask: nothing of it shows.
-        if (e.clipped && (e.screen.x >= e.clip.x + e.clip.width || e.screen.x + e.screen.width <= e.clip.x ||
-                          e.screen.y >= e.clip.y + e.clip.height || e.screen.y + e.screen.height <= e.clip.y))
+        if (e.clipped &&
+            (e.screen.x >= e.clip.x + e.clip.width || e.screen.x + e.screen.width <= e.clip.x ||
+             e.screen.y >= e.clip.y + e.clip.height || e.screen.y + e.screen.height <= e.clip.y))
             continue;
         size_t first = out.size();
         e.graphic->AppendDraw(out, e);
@@ -56,7 +57,8 @@ DrawList DrawList::Build(Engine& engine) {
         AppendBatch(b, g.items, false);
         world.push_back(std::move(g));
     }
-    std::stable_sort(world.begin(), world.end(), [](const Group& a, const Group& b) { return a.key < b.key; });
+    std::stable_sort(world.begin(), world.end(),
+                     [](const Group& a, const Group& b) { return a.key < b.key; });
     for (Group& g : world)
         for (DrawItem& item : g.items) list.items_.push_back(std::move(item));
 

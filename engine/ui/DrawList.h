@@ -13,7 +13,7 @@ class Engine;
 class GameObject;
 
 class DrawList {
-public:
+  public:
     static DrawList Build(Engine& engine);
 
     const std::vector<DrawItem>& items() const { return items_; }
@@ -21,7 +21,7 @@ public:
     int IndexOf(const GameObject& go) const;
     const DrawItem* Find(const GameObject& go) const;
 
-private:
+  private:
     std::vector<DrawItem> items_;
 };
 

@@ -54,8 +54,9 @@ bool EventSystem::IsPointerOverGameObject(int fingerId) const {
 GameObject& EventSystem::PressTarget(GameObject& hit) {
     for (Transform* t = &hit.transform(); t; t = t->parent())
         for (Behaviour* b : t->gameObject().GetComponents<Behaviour>())
-            if (b->enabled() && (dynamic_cast<Selectable*>(b) || dynamic_cast<IPointerDownHandler*>(b) ||
-                                 dynamic_cast<IPointerUpHandler*>(b) || dynamic_cast<IPointerClickHandler*>(b)))
+            if (b->enabled() &&
+                (dynamic_cast<Selectable*>(b) || dynamic_cast<IPointerDownHandler*>(b) ||
+                 dynamic_cast<IPointerUpHandler*>(b) || dynamic_cast<IPointerClickHandler*>(b)))
                 return t->gameObject();
     return hit;
 }
@@ -74,10 +75,12 @@ void EventSystem::Down(int id, Vec2 pos) {
     p.target = Ref<GameObject>(&target);
     p.start = pos;
     for (Transform* t = &hits.front().gameObject->transform(); t && !p.scroll; t = t->parent())
-        if (ScrollRect* s = t->gameObject().GetComponent<ScrollRect>(); s && s->enabled()) p.scroll = Ref<ScrollRect>(s);
+        if (ScrollRect* s = t->gameObject().GetComponent<ScrollRect>(); s && s->enabled())
+            p.scroll = Ref<ScrollRect>(s);
     presses_[id] = p;
     PointerEventData data{pos, id};
-    SendToBehaviours(Engine::Current(), target, "OnPointerDown", [&](Behaviour& b) { b.OnPointerDown(data); });
+    SendToBehaviours(Engine::Current(), target, "OnPointerDown",
+                     [&](Behaviour& b) { b.OnPointerDown(data); });
 }
 
 void EventSystem::Move(int id, Vec2 pos, Vec2 delta) {
@@ -115,17 +118,27 @@ void EventSystem::PointerEvents() {
     std::vector<Touch> touches = in->touches();
     for (const Touch& t : touches) {
         switch (t.phase) {
-            case TouchPhase::Began: Down(t.fingerId, t.position); break;
-            case TouchPhase::Moved: Move(t.fingerId, t.position, t.deltaPosition); break;
-            case TouchPhase::Stationary: break;
-            case TouchPhase::Ended: Up(t.fingerId, t.position, true); break;
-            case TouchPhase::Canceled: Up(t.fingerId, t.position, false); break;
+            case TouchPhase::Began:
+                Down(t.fingerId, t.position);
+                break;
+            case TouchPhase::Moved:
+                Move(t.fingerId, t.position, t.deltaPosition);
+                break;
+            case TouchPhase::Stationary:
+                break;
+            case TouchPhase::Ended:
+                Up(t.fingerId, t.position, true);
+                break;
+            case TouchPhase::Canceled:
+                Up(t.fingerId, t.position, false);
+                break;
         }
     }
     if (in->mouseFromTouch()) return;
     constexpr int kMouse = -1;
     if (in->mouseButtonDown()) Down(kMouse, in->mousePosition());
-    if (in->mouseButton() && !(in->mouseDelta() == Vec2{})) Move(kMouse, in->mousePosition(), in->mouseDelta());
+    if (in->mouseButton() && !(in->mouseDelta() == Vec2{}))
+        Move(kMouse, in->mousePosition(), in->mouseDelta());
     if (in->mouseButtonUp()) Up(kMouse, in->mousePosition(), true);
 }
 

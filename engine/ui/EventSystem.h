@@ -7,8 +7,8 @@
 // object with an enabled Selectable (a button, toggle, ...) or an enabled behaviour that is an
 // IPointerDownHandler, IPointerUpHandler or IPointerClickHandler; when there is none, the hit
 // object itself. Every enabled behaviour of that object gets OnPointerDown, OnPointerUp and, for
-// a click, OnPointerClick (buttons and toggles act on that, when usable). A press that drags a scroll
-// view further than kDragThreshold scrolls it and is no click.
+// a click, OnPointerClick (buttons and toggles act on that, when usable). A press that drags a
+// scroll view further than kDragThreshold scrolls it and is no click.
 #include <map>
 #include <vector>
 
@@ -28,7 +28,7 @@ struct UiHit {
 };
 
 class EventSystem final : public EngineSystem {
-public:
+  public:
     static constexpr float kDragThreshold = 10;  // pixels
 
     static EventSystem* current();
@@ -36,7 +36,9 @@ public:
     // Every active raycast-target graphic of the active canvases under a screen point, top-most
     // first.
     std::vector<UiHit> RaycastAll(Vec2 screen) const;
-    std::vector<UiHit> RaycastAll(const PointerEventData& data) const { return RaycastAll(data.position); }
+    std::vector<UiHit> RaycastAll(const PointerEventData& data) const {
+        return RaycastAll(data.position);
+    }
     // Whether the mouse (which the first finger drives), or the given finger, is over an element
     // now, with this frame's positions.
     bool IsPointerOverGameObject() const;
@@ -47,7 +49,7 @@ public:
 
     void PointerEvents() override;
 
-private:
+  private:
     struct Press {
         Ref<GameObject> target;
         Ref<ScrollRect> scroll;

@@ -6,7 +6,7 @@
 namespace eng {
 
 class FixedTextMeasure final : public TextMeasure {
-public:
+  public:
     static constexpr float kAdvance = 0.5f;  // per code point, in font sizes
 
     float LineWidth(std::string_view line, float fontSize) const override;

@@ -22,7 +22,8 @@ Color Graphic::DrawColor(float groupAlpha) const {
     c.a *= groupAlpha * rendererAlpha_;
     // A control that cannot be used is drawn dimmed, like a greyed-out button.
     if (const Selectable* s = GetComponent<Selectable>();
-        s && s->enabled() && (!s->targetGraphic || s->targetGraphic.get() == this) && !s->IsInteractable()) {
+        s && s->enabled() && (!s->targetGraphic || s->targetGraphic.get() == this) &&
+        !s->IsInteractable()) {
         constexpr float kDim = 0.78f, kFade = 0.5f;
         c = {c.r * kDim, c.g * kDim, c.b * kDim, c.a * kFade};
     }

@@ -14,7 +14,7 @@ struct DrawItem;
 struct UiElement;
 
 class Graphic : public Behaviour {
-public:
+  public:
     Color color;
     bool raycastTarget = true;
 
@@ -26,7 +26,8 @@ public:
     // A fade on top of the colour, set by toggles for their check mark and by effects.
     float rendererAlpha() const { return rendererAlpha_; }
     void SetRendererAlpha(float a) { rendererAlpha_ = a; }
-    // The colour it is drawn with: the colour, its fades, and the dimming of a switched-off control.
+    // The colour it is drawn with: the colour, its fades, and the dimming of a switched-off
+    // control.
     Color DrawColor(float groupAlpha) const;
 
     // Adds what it draws this frame at its placement.
@@ -34,7 +35,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     float rendererAlpha_ = 1;
 };
 

@@ -10,12 +10,12 @@ class Engine;
 class GameObject;
 
 class HierarchyOrder {
-public:
+  public:
     explicit HierarchyOrder(const Engine& engine);
     // -1 for an object that is not (or no longer) in the hierarchy.
     int IndexOf(const GameObject& go) const;
 
-private:
+  private:
     void Add(const GameObject& go);
     std::unordered_map<const GameObject*, int> index_;
 };

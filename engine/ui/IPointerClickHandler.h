@@ -7,7 +7,7 @@
 namespace eng {
 
 class IPointerClickHandler {
-public:
+  public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(const PointerEventData& data) = 0;
 };

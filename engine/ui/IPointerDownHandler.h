@@ -7,7 +7,7 @@
 namespace eng {
 
 class IPointerDownHandler {
-public:
+  public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& data) = 0;
 };

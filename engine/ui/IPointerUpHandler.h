@@ -7,7 +7,7 @@
 namespace eng {
 
 class IPointerUpHandler {
-public:
+  public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& data) = 0;
 };

@@ -19,7 +19,8 @@ void Image::AppendDraw(std::vector<DrawItem>& out, const UiElement& placed) cons
         // The largest box of the sprite's shape that fits, centred.
         float k = std::min(item.rect.width / sprite->size.x, item.rect.height / sprite->size.y);
         float w = sprite->size.x * k, h = sprite->size.y * k;
-        item.rect = {item.rect.x + (item.rect.width - w) / 2, item.rect.y + (item.rect.height - h) / 2, w, h};
+        item.rect = {item.rect.x + (item.rect.width - w) / 2,
+                     item.rect.y + (item.rect.height - h) / 2, w, h};
     }
     item.color = DrawColor(placed.alpha);
     item.sprite = sprite;

@@ -19,13 +19,13 @@ inline std::span<const std::string_view> EnumNames(ImageType) {
     return names;
 }
 inline std::span<const std::string_view> EnumNames(FillMethod) {
-    static constexpr std::array<std::string_view, 5> names{"Horizontal", "Vertical", "Radial90", "Radial180",
-                                                           "Radial360"};
+    static constexpr std::array<std::string_view, 5> names{"Horizontal", "Vertical", "Radial90",
+                                                           "Radial180", "Radial360"};
     return names;
 }
 
 class Image : public Graphic {
-public:
+  public:
     const Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;

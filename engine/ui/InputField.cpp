@@ -11,7 +11,8 @@ std::string CutCodePoints(const std::string& s, int limit) {
     if (limit <= 0) return s;
     int n = 0;
     for (size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == limit) return s.substr(0, i);
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && n++ == limit)
+            return s.substr(0, i);
     }
     return s;
 }

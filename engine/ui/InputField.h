@@ -10,7 +10,7 @@ namespace eng {
 class Text;
 
 class InputField : public Selectable {
-public:
+  public:
     InputField() {
         onValueChanged.BindOwner(this, "onValueChanged");
         onEndEdit.BindOwner(this, "onEndEdit");
@@ -31,7 +31,7 @@ public:
     void LateUpdate() override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     void Show();
 };
 

@@ -11,16 +11,19 @@ void LayoutGroup::Arrange() {
     if (!self) return;
     std::vector<RectTransform*> kids;
     for (Transform* t : self->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject().activeSelf()) kids.push_back(rt);
+        if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject().activeSelf())
+            kids.push_back(rt);
     bool vertical = axis == LayoutAxis::Vertical;
 
     if (expandCrossAxis) {
         Rect r = self->rect();
         for (RectTransform* k : kids) {
             if (vertical)
-                k->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, r.width - paddingLeft - paddingRight);
+                k->SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal,
+                                             r.width - paddingLeft - paddingRight);
             else
-                k->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, r.height - paddingTop - paddingBottom);
+                k->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical,
+                                             r.height - paddingTop - paddingBottom);
         }
     }
     if (fitContent) {
@@ -29,8 +32,8 @@ void LayoutGroup::Arrange() {
             Rect kr = kids[i]->rect();
             total += (vertical ? kr.height : kr.width) + (i > 0 ? spacing : 0);
         }
-        self->SetSizeWithCurrentAnchors(vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal,
-                                        total);
+        self->SetSizeWithCurrentAnchors(
+            vertical ? RectTransform::Axis::Vertical : RectTransform::Axis::Horizontal, total);
     }
 
     Rect r = self->rect();

@@ -18,7 +18,7 @@ inline std::span<const std::string_view> EnumNames(LayoutAxis) {
 }
 
 class LayoutGroup : public Behaviour {
-public:
+  public:
     LayoutAxis axis = LayoutAxis::Vertical;
     float spacing = 0;
     float paddingLeft = 0, paddingRight = 0, paddingTop = 0, paddingBottom = 0;

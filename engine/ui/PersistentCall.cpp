@@ -21,7 +21,8 @@ void PersistentCall::Invoke(const char* what) const {
             break;
         }
     if (!comp) {
-        Debug::LogError(std::string(what) + ": '" + go->name + "' has no component " + component + " for " + name);
+        Debug::LogError(std::string(what) + ": '" + go->name + "' has no component " + component +
+                        " for " + name);
         return;
     }
     const ComponentRegistry::Handler* handler = ComponentRegistry::FindHandler(component, method);

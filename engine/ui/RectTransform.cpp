@@ -147,11 +147,14 @@ void RectTransform::Fields(FieldVisitor& v) {
     v.Field("anchorMin", anchorMin);
     v.Field("anchorMax", anchorMax);
     v.Field("pivot", pivot);
-    // Read after the anchors and pivot, so the position is measured from the right point.
-    Vec2 before = anchoredPosition();
-    Vec2 a = before;
-    v.Field("anchoredPosition", a);
-    if (!(a == before)) SetAnchoredPosition(a);
+    // Read after the anchors and pivot, so the position is measured from the right point; a
+    // position that is stated is where the layout puts the box, whatever the local position says.
+    if (v.BeginField("anchoredPosition")) {
+        Vec2 a = anchoredPosition();
+        Visit(v, a);
+        v.EndField();
+        SetAnchoredPosition(a);
+    }
     v.Field("sizeDelta", sizeDelta);
 }
 

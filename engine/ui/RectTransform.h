@@ -15,7 +15,7 @@ class Engine;
 class Canvas;
 
 class RectTransform final : public Transform {
-public:
+  public:
     enum class Axis { Horizontal, Vertical };
 
     Vec2 anchorMin{0.5f, 0.5f};
@@ -50,7 +50,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     Canvas* ScreenRootCanvas() const;
     // Whether code moved the transform (or gave it a new parent) since the layout last placed it;
     // then localPosition is what counts. A value that equals where the anchors put the box counts

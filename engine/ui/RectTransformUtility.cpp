@@ -10,8 +10,9 @@
 
 namespace eng {
 
-bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                              const Camera* camera, Vec3& world) {
+bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
+                                                              Vec2 screen, const Camera* camera,
+                                                              Vec3& world) {
     if (std::isnan(screen.x) || std::isnan(screen.y)) return false;
     rect.RealignChain();
     if (!camera) {
@@ -24,17 +25,20 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     return true;
 }
 
-bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
-                                                              const Camera* camera, Vec2& local) {
+bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
+                                                              Vec2 screen, const Camera* camera,
+                                                              Vec2& local) {
     Vec3 world;
     if (!ScreenPointToWorldPointInRectangle(rect, screen, camera, world)) return false;
     local = rect.InverseTransformPoint(world).xy();
     return true;
 }
 
-bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera) {
+bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen,
+                                                        const Camera* camera) {
     Vec2 local;
-    return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) && rect.rect().Contains(local);
+    return ScreenPointToLocalPointInRectangle(rect, screen, camera, local) &&
+           rect.rect().Contains(local);
 }
 
 Vec2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, Vec3 world) {

@@ -16,7 +16,7 @@ struct DrawItem;
 class HierarchyOrder;
 
 class Renderer : public Behaviour {
-public:
+  public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
@@ -33,7 +33,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-protected:
+  protected:
     // Screen rectangle of a world box.
     static Rect ToScreen(Rect world, const CameraView& view);
 };

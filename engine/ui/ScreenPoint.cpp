@@ -12,7 +12,8 @@ namespace eng {
 Vec2 ScreenPoint::Of(const GameObject& go) {
     if (auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
         Rect r;
-        if (RectTransformUtility::ScreenRect(*rt, r)) return {r.x + r.width / 2, r.y + r.height / 2};
+        if (RectTransformUtility::ScreenRect(*rt, r))
+            return {r.x + r.width / 2, r.y + r.height / 2};
     }
     CameraView view = CameraView::Main();
     Rect world;

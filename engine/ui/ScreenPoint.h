@@ -9,7 +9,7 @@ namespace eng {
 class GameObject;
 
 class ScreenPoint {
-public:
+  public:
     static Vec2 Of(const GameObject& go);
 };
 

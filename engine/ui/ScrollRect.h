@@ -11,7 +11,7 @@ namespace eng {
 class RectTransform;
 
 class ScrollRect : public Behaviour {
-public:
+  public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;
     bool horizontal = false;
@@ -26,7 +26,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     struct Span {
         float contentMin, contentSize, viewMin, viewSize;
     };

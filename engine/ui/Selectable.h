@@ -9,7 +9,7 @@ namespace eng {
 class Graphic;
 
 class Selectable : public Behaviour {
-public:
+  public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;  // drawn dimmed while the control cannot be used
 

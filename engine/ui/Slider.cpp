@@ -56,12 +56,16 @@ float Slider::normalizedValue() const {
     return std::clamp((value() - min_) / (max_ - min_), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(min_ + (max_ - min_) * std::clamp(t, 0.0f, 1.0f));
+}
 
 void Slider::UpdateVisuals() {
     float t = normalizedValue();
-    bool reverse = direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
-    bool vertical = direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
+    bool reverse =
+        direction == SliderDirection::RightToLeft || direction == SliderDirection::TopToBottom;
+    bool vertical =
+        direction == SliderDirection::BottomToTop || direction == SliderDirection::TopToBottom;
     auto axis = [vertical](Vec2& v) -> float& { return vertical ? v.y : v.x; };
     if (RectTransform* f = fillRect.get()) {
         axis(f->anchorMin) = reverse ? 1 - t : 0;

@@ -15,13 +15,13 @@ class RectTransform;
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 inline std::span<const std::string_view> EnumNames(SliderDirection) {
-    static constexpr std::array<std::string_view, 4> names{"LeftToRight", "RightToLeft", "BottomToTop",
-                                                           "TopToBottom"};
+    static constexpr std::array<std::string_view, 4> names{"LeftToRight", "RightToLeft",
+                                                           "BottomToTop", "TopToBottom"};
     return names;
 }
 
 class Slider : public Selectable {
-public:
+  public:
     Slider() { onValueChanged.BindOwner(this, "onValueChanged"); }
 
     Ref<RectTransform> fillRect;
@@ -46,7 +46,7 @@ public:
     void Awake() override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     float Clamp(float v) const;
     void Set(float v, bool notify);
     // After a bound changed: the value that was shown, kept within the new range.

@@ -7,7 +7,7 @@ namespace eng {
 struct Sprite;
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     const Sprite* sprite = nullptr;
     Color color;
     bool flipX = false;

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Text : public Graphic {
-public:
+  public:
     Text();
 
     std::string text;

@@ -37,7 +37,8 @@ float TextMeasure::Width(std::string_view text, float fontSize) const {
     return w;
 }
 
-std::vector<std::string> TextMeasure::Lines(std::string_view text, float fontSize, float maxWidth) const {
+std::vector<std::string> TextMeasure::Lines(std::string_view text, float fontSize,
+                                            float maxWidth) const {
     std::vector<std::string> out;
     for (std::string_view line : SplitLines(text)) {
         if (maxWidth <= 0 || LineWidth(line, fontSize) <= maxWidth) {
@@ -48,8 +49,10 @@ std::vector<std::string> TextMeasure::Lines(std::string_view text, float fontSiz
         size_t pos = 0;
         while (pos <= line.size()) {
             size_t sp = line.find(' ', pos);
-            std::string_view word = line.substr(pos, sp == std::string_view::npos ? std::string_view::npos : sp - pos);
-            std::string candidate = current.empty() ? std::string(word) : current + " " + std::string(word);
+            std::string_view word =
+                line.substr(pos, sp == std::string_view::npos ? std::string_view::npos : sp - pos);
+            std::string candidate =
+                current.empty() ? std::string(word) : current + " " + std::string(word);
             if (!current.empty() && LineWidth(candidate, fontSize) > maxWidth) {
                 out.push_back(current);
                 current = std::string(word);

@@ -8,7 +8,7 @@
 namespace eng {
 
 class TextMeasure {
-public:
+  public:
     virtual ~TextMeasure() = default;
     // Width of one line of UTF-8 text at `fontSize`, in the units of the size.
     virtual float LineWidth(std::string_view line, float fontSize) const = 0;

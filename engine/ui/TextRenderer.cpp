@@ -10,11 +10,14 @@
 
 namespace eng {
 
-float TextRenderer::preferredWidth() const { return TextMeasure::Current().Width(text, fontSize) * characterSize; }
+float TextRenderer::preferredWidth() const {
+    return TextMeasure::Current().Width(text, fontSize) * characterSize;
+}
 
 float TextRenderer::preferredHeight() const {
     const TextMeasure& m = TextMeasure::Current();
-    return static_cast<float>(m.Lines(text, fontSize, 0).size()) * m.LineHeight(fontSize) * characterSize;
+    return static_cast<float>(m.Lines(text, fontSize, 0).size()) * m.LineHeight(fontSize) *
+           characterSize;
 }
 
 Rect TextRenderer::bounds() const {
@@ -33,7 +36,8 @@ void TextRenderer::AppendDraw(std::vector<DrawItem>& out, const CameraView& view
     item.rect = ToScreen(bounds(), view);
     item.color = color;
     item.text = text;
-    item.fontSize = fontSize * characterSize * std::abs(transform().lossyScale().y) * view.PixelsPerUnit();
+    item.fontSize =
+        fontSize * characterSize * std::abs(transform().lossyScale().y) * view.PixelsPerUnit();
     item.alignment = alignment;
     out.push_back(std::move(item));
 }

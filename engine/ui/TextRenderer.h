@@ -9,7 +9,7 @@
 namespace eng {
 
 class TextRenderer : public Renderer {
-public:
+  public:
     std::string text;
     float fontSize = 36;
     Color color;

@@ -8,7 +8,7 @@ namespace eng {
 class ToggleGroup;
 
 class Toggle : public Selectable {
-public:
+  public:
     Toggle() { onValueChanged.BindOwner(this, "onValueChanged"); }
 
     Ref<Graphic> graphic;  // the check mark, shown while on
@@ -24,7 +24,7 @@ public:
     void OnPointerClick(const PointerEventData& data) override;
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     void ShowState();
     bool isOn_ = true;
 };

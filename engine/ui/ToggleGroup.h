@@ -7,7 +7,7 @@ namespace eng {
 class Toggle;
 
 class ToggleGroup : public Behaviour {
-public:
+  public:
     bool allowSwitchOff = false;
 
     // Turns the group's other active toggles off, with their notifications.

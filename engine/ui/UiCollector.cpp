@@ -16,16 +16,20 @@ namespace eng {
 namespace {
 int ModeRank(RenderMode m) {
     switch (m) {
-        case RenderMode::World: return 0;
-        case RenderMode::CameraSpace: return 1;
-        case RenderMode::Overlay: return 2;
+        case RenderMode::World:
+            return 0;
+        case RenderMode::CameraSpace:
+            return 1;
+        case RenderMode::Overlay:
+            return 2;
     }
     return 2;
 }
 
 Rect Intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    float x1 = std::min(a.x + a.width, b.x + b.width),
+          y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
@@ -38,7 +42,8 @@ struct Inherited {
 
 void Walk(GameObject& go, const Canvas& root, Inherited in, std::vector<UiElement>& out) {
     if (!go.activeInHierarchy()) return;
-    if (Canvas* nested = go.GetComponent<Canvas>(); nested && nested != &root && !nested->enabled()) return;
+    if (Canvas* nested = go.GetComponent<Canvas>(); nested && nested != &root && !nested->enabled())
+        return;
     for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
         if (!g->enabled()) continue;
         in.alpha = g->ignoreParentGroups ? g->alpha : in.alpha * g->alpha;

@@ -17,11 +17,11 @@ class RectTransform;
 
 struct UiElement {
     Graphic* graphic = nullptr;
-    Rect screen;               // pixels, origin bottom-left
-    float alpha = 1;           // canvas-group fades
+    Rect screen;      // pixels, origin bottom-left
+    float alpha = 1;  // canvas-group fades
     bool blocksRaycasts = true;
-    float pixelsPerUnit = 1;   // screen pixels per unit of the graphic's own space
-    bool clipped = false;      // shown only within `clip` (a mask above it)
+    float pixelsPerUnit = 1;  // screen pixels per unit of the graphic's own space
+    bool clipped = false;     // shown only within `clip` (a mask above it)
     Rect clip;
     // Whether a press at a screen point lands on it.
     bool Catches(Vec2 point) const;
@@ -34,7 +34,7 @@ struct UiBatch {
 };
 
 class UiCollector {
-public:
+  public:
     // Runs the layout pass first.
     static std::vector<UiBatch> Collect(Engine& engine);
     // Screen rectangle of a box drawn by `canvas`.

@@ -6,7 +6,8 @@
 // one still runs.
 //
 // In scene files an event is a list of calls:
-//   "onClick": [{"target": {"ref": "shop"}, "component": "Shop", "method": "Buy", "argument": "dish_01"}]
+//   "onClick": [{"target": {"ref": "shop"}, "component": "Shop", "method": "Buy", "argument":
+//   "dish_01"}]
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,7 +22,7 @@ namespace eng {
 
 template <class... A>
 class UiEvent {
-public:
+  public:
     using Fn = std::function<void(A...)>;
     using Id = uint64_t;
 
@@ -44,8 +45,10 @@ public:
     // Runtime listeners only; the calls bound in the scene stay.
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
-    void AddPersistentCall(GameObject& target, std::string component, std::string method, std::string arg = {}) {
-        persistentCalls.push_back({Ref<GameObject>(&target), std::move(component), std::move(method), std::move(arg)});
+    void AddPersistentCall(GameObject& target, std::string component, std::string method,
+                           std::string arg = {}) {
+        persistentCalls.push_back(
+            {Ref<GameObject>(&target), std::move(component), std::move(method), std::move(arg)});
     }
 
     // Bound calls get their text argument; the event's own arguments go to code listeners.
@@ -62,7 +65,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         Id id;
         std::shared_ptr<Fn> fn;

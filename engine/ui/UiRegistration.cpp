@@ -29,7 +29,8 @@
 namespace eng {
 
 void RegisterUiComponents() {
-    GameObject::SetRectTransformFactory([]() -> std::unique_ptr<Transform> { return std::make_unique<RectTransform>(); });
+    GameObject::SetRectTransformFactory(
+        []() -> std::unique_ptr<Transform> { return std::make_unique<RectTransform>(); });
     ComponentRegistry::Register<RectTransform>("RectTransform");
     ComponentRegistry::Register<Camera>("Camera");
     ComponentRegistry::Register<Renderer>("Renderer");

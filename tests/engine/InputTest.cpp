@@ -12,11 +12,16 @@ namespace {
 
 const char* PhaseName(TouchPhase p) {
     switch (p) {
-        case TouchPhase::Began: return "Began";
-        case TouchPhase::Moved: return "Moved";
-        case TouchPhase::Stationary: return "Stationary";
-        case TouchPhase::Ended: return "Ended";
-        case TouchPhase::Canceled: return "Canceled";
+        case TouchPhase::Began:
+            return "Began";
+        case TouchPhase::Moved:
+            return "Moved";
+        case TouchPhase::Stationary:
+            return "Stationary";
+        case TouchPhase::Ended:
+            return "Ended";
+        case TouchPhase::Canceled:
+            return "Canceled";
     }
     return "?";
 }
@@ -75,15 +80,26 @@ TEST_F(Inputs, TouchPhasesAndTheMouseOfTheFirstFinger) {
           {none, "mouse @7,5"}}},
         {"a second finger never drives the mouse, even after the first lifts",
          {{touch(0, TouchPhase::Began, 10, 10), "0:Began@10,10 mouse down held @10,10"},
-          {touch(1, TouchPhase::Began, 90, 90), "0:Stationary@10,10 1:Began@90,90 mouse held @10,10"},
-          {touch(0, TouchPhase::Ended, 11, 10), "0:Ended@11,10~1,0 1:Stationary@90,90 mouse up @11,10"},
+          {touch(1, TouchPhase::Began, 90, 90),
+           "0:Stationary@10,10 1:Began@90,90 mouse held @10,10"},
+          {touch(0, TouchPhase::Ended, 11, 10),
+           "0:Ended@11,10~1,0 1:Stationary@90,90 mouse up @11,10"},
           {touch(1, TouchPhase::Moved, 80, 90), "1:Moved@80,90~-10,0 mouse @11,10"},
           {touch(1, TouchPhase::Canceled, 80, 90), "1:Canceled@80,90 mouse @11,10"},
           {touch(2, TouchPhase::Began, 40, 40), "2:Began@40,40 mouse down held @40,40"}}},
         {"a raw mouse works without any finger",
-         {{[](InputSystem& in) { in.FeedMouseMove({30, 40}); }, "mouse @30,40"},
-          {[](InputSystem& in) { in.FeedMouseButton(true, {31, 40}); }, "mouse down held @31,40"},
-          {[](InputSystem& in) { in.FeedMouseMove({35, 44}); }, "mouse held @35,44"},
+         {{[](InputSystem& in) {
+               in.FeedMouseMove({30, 40});
+           },
+           "mouse @30,40"},
+          {[](InputSystem& in) {
+               in.FeedMouseButton(true, {31, 40});
+           },
+           "mouse down held @31,40"},
+          {[](InputSystem& in) {
+               in.FeedMouseMove({35, 44});
+           },
+           "mouse held @35,44"},
           {[](InputSystem& in) {
                in.FeedMouseButton(false, {35, 44});
                in.FeedMouseButton(true, {36, 44});

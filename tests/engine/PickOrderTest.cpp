@@ -17,7 +17,8 @@ namespace {
 // purchase spot on the floor (a collider without its own renderer, drawn by the floor), a rug
 // beside the floor drawn low on the back layer, and, last in the hierarchy, a backdrop collider
 // that nothing draws.
-const char* kRoom = R"({"scene":"Room","sortingLayers":["Background","Default","Overlay"],"objects":[
+const char* kRoom =
+    R"({"scene":"Room","sortingLayers":["Background","Default","Overlay"],"objects":[
   {"name":"Camera","tag":"MainCamera","pos":[0,0,-10],"components":[{"type":"Camera","fields":{"orthographicSize":10}}]},
   {"id":"floor","name":"Floor","components":[
      {"type":"SpriteRenderer","fields":{"sprite":"floor","sortingLayerName":"Background","sortingOrder":100}},
@@ -43,7 +44,7 @@ eng::Sprite MakeSprite(const char* name, eng::Vec2 size) {
 }
 
 class PickOrder : public uitest::UiFixture {
-public:
+  public:
     void SetUp() override {
         UiFixture::SetUp();
         Assets::AddSprite(MakeSprite("floor", {10, 10}));
@@ -59,7 +60,9 @@ public:
         Step();
         Journal().clear();
     }
-    Vec2 ScreenOf(Vec2 world) { return CameraView::Main().WorldToScreenPoint({world.x, world.y, 0}).xy(); }
+    Vec2 ScreenOf(Vec2 world) {
+        return CameraView::Main().WorldToScreenPoint({world.x, world.y, 0}).xy();
+    }
     std::string PickedAt(Vec2 world) {
         RaycastHit2D hit = Physics2D::Raycast(world, Vec2{0, 0});
         return hit ? hit.collider->gameObject().name : "nothing";
@@ -68,7 +71,8 @@ public:
 
 TEST_F(PickOrder, DrawnByLayerThenOrderThenHierarchy) {
     DrawList list = DrawList::Build(engine());
-    int floor = list.IndexOf(Find("Floor")), plate = list.IndexOf(Find("Plate")), coin = list.IndexOf(Find("Coin"));
+    int floor = list.IndexOf(Find("Floor")), plate = list.IndexOf(Find("Plate")),
+        coin = list.IndexOf(Find("Coin"));
     ASSERT_GE(floor, 0);
     // Floor and plate share layer and order: the later one in the hierarchy is drawn over it.
     EXPECT_LT(floor, plate);
@@ -95,12 +99,19 @@ TEST_F(PickOrder, WhatIsDrawnInFrontGetsTheTap) {
         {"and behind a rug drawn low on the back layer", nullptr, {4.5f, -7}, "Rug"},
         {"outside the floor, the undrawn backdrop", nullptr, {0, 8}, "Backdrop"},
         {"a disabled coin collider lets the floor have it",
-         [](PickOrder& t) { t.Find("Coin").GetComponent<Collider2D>()->SetEnabled(false); }, {1, 1}, "Floor"},
-        {"an inactive coin lets the floor have it", [](PickOrder& t) { t.Find("Coin").SetActive(false); }, {1, 1},
+         [](PickOrder& t) { t.Find("Coin").GetComponent<Collider2D>()->SetEnabled(false); },
+         {1, 1},
+         "Floor"},
+        {"an inactive coin lets the floor have it",
+         [](PickOrder& t) { t.Find("Coin").SetActive(false); },
+         {1, 1},
          "Floor"},
         {"the coin raised above the floor's layer no longer",
-         [](PickOrder& t) { t.Find("Coin").GetComponent<SpriteRenderer>()->sortingLayerName = "Background"; },
-         {1, 1}, "Floor"},
+         [](PickOrder& t) {
+             t.Find("Coin").GetComponent<SpriteRenderer>()->sortingLayerName = "Background";
+         },
+         {1, 1},
+         "Floor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +119,8 @@ TEST_F(PickOrder, WhatIsDrawnInFrontGetsTheTap) {
         if (c.change) c.change(*this);
         EXPECT_EQ(PickedAt(c.world), c.expected);
         Tap(ScreenOf(c.world));
-        EXPECT_EQ(Journal(), (std::vector<std::string>{c.expected + ".MouseDown", c.expected + ".MouseUp"}));
+        EXPECT_EQ(Journal(),
+                  (std::vector<std::string>{c.expected + ".MouseDown", c.expected + ".MouseUp"}));
     }
 }
 

@@ -5,9 +5,9 @@
 #include "UiTestSupport.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/FixedTextMeasure.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +23,7 @@ namespace {
 // A 540x960 screen over a 1080x1920 canvas: half a pixel per canvas unit, the canvas centre at the
 // screen's (270, 480).
 class RectLayout : public uitest::UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         GameObject& canvas = GameObject::Create("Canvas", nullptr, true);
@@ -58,21 +58,27 @@ TEST_F(RectLayout, BoxesFollowTheirAnchorsAndTheParentsSize) {
              r.SetOffsetMin({10, 20});
              r.SetOffsetMax({-30, -40});
          },
-         {-180, -120, 360, 240}, {175, 415, 180, 120}, {125, 415, 280, 120}},
+         {-180, -120, 360, 240},
+         {175, 415, 180, 120},
+         {125, 415, 280, 120}},
         {"centred with its pivot at the upper left",
          [](RectTransform& r) {
              r.pivot = {0, 1};
              r.sizeDelta = {100, 50};
              r.SetAnchoredPosition({20, -10});
          },
-         {0, -50, 100, 50}, {280, 450, 50, 25}, {280, 450, 50, 25}},
+         {0, -50, 100, 50},
+         {280, 450, 50, 25},
+         {280, 450, 50, 25}},
         {"held at the upper-right corner",
          [](RectTransform& r) {
              r.anchorMin = r.anchorMax = r.pivot = {1, 1};
              r.sizeDelta = {80, 40};
              r.SetAnchoredPosition({-10, -10});
          },
-         {-80, -40, 80, 40}, {325, 530, 40, 20}, {375, 530, 40, 20}},
+         {-80, -40, 80, 40},
+         {325, 530, 40, 20},
+         {375, 530, 40, 20}},
         {"a bar filled a quarter through its right offset",
          [](RectTransform& r) {
              r.anchorMin = {0, 0};
@@ -81,7 +87,9 @@ TEST_F(RectLayout, BoxesFollowTheirAnchorsAndTheParentsSize) {
              r.sizeDelta = {0, 0};
              r.SetOffsetMax({-(1 - 0.25f) * 400, 0});
          },
-         {0, -150, 100, 300}, {170, 405, 50, 150}, {120, 405, 150, 150}},
+         {0, -150, 100, 300},
+         {170, 405, 50, 150},
+         {120, 405, 150, 150}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +123,8 @@ TEST_F(RectLayout, MovedByItsTransformItKeepsThePlace) {
 TEST_F(RectLayout, ScreenPointsToLocalPoints) {
     RectTransform& frame = Box("Frame", *canvasRect, {400, 300});
     Vec2 local;
-    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(frame, {280, 490}, nullptr, local));
+    ASSERT_TRUE(RectTransformUtility::ScreenPointToLocalPointInRectangle(frame, {280, 490}, nullptr,
+                                                                         local));
     EXPECT_EQ(local, (Vec2{20, 20}));
     EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(frame, {175, 410}, nullptr));
     EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(frame, {160, 410}, nullptr));
@@ -207,7 +216,8 @@ TEST_F(RectLayout, ScrollViewPositionsAndDrag) {
     Release({270, 550});
     EXPECT_FLOAT_EQ(content.anchoredPosition().y, 100);
     EXPECT_NEAR(scroll.verticalNormalizedPosition(), 1 - 100.0f / 600, 1e-5);
-    EXPECT_EQ(uitest::Journal(), (std::vector<std::string>{"Entry.PointerDown", "Entry.PointerUp"}));
+    EXPECT_EQ(uitest::Journal(),
+              (std::vector<std::string>{"Entry.PointerDown", "Entry.PointerUp"}));
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ namespace {
 
 // 540x960 with a camera of half height 5: 96 pixels per world unit, the world's origin at the
 // screen's centre. The overlay canvas is at scale 1.
-const char* kFixture = R"({"scene":"FrontEndFixture","sortingLayers":["Back","Default","Front"],"objects":[
+const char* kFixture =
+    R"({"scene":"FrontEndFixture","sortingLayers":["Back","Default","Front"],"objects":[
   {"name":"Camera","tag":"MainCamera","pos":[0,0,-10],"components":[
      {"type":"Camera","fields":{"orthographicSize":5,"backgroundColor":[0.1,0.1,0.1,1]}}]},
   {"name":"RedBox","pos":[-1.5,2],"components":[
@@ -100,7 +101,7 @@ int Count(const pngtest::Image& img, int x0, int y0, int x1, int y1,
 }
 
 class DesktopScreenshot : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Debug::ClearRecords();
         DataFolder::Set(folder_.path().string());
@@ -125,7 +126,8 @@ TEST_F(DesktopScreenshot, FixtureSceneShowsEachPieceWhereItBelongs) {
     o.screenshot = folder_ / "shot.png";
     ASSERT_EQ(RunSdl(o), 0);
     if (const char* keep = std::getenv("RESTAURANT_KEEP_SCREENSHOT"))
-        std::filesystem::copy_file(o.screenshot, keep, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(o.screenshot, keep,
+                                   std::filesystem::copy_options::overwrite_existing);
 
     pngtest::Image img = pngtest::Read(o.screenshot);
     ASSERT_EQ(img.error, "");
@@ -164,7 +166,8 @@ TEST_F(DesktopScreenshot, FixtureSceneShowsEachPieceWhereItBelongs) {
     EXPECT_EQ(Count(img, 20, 80, 400, 90, bright), 0);
     // The burger glyph in colour: a warm bun and some green lettuce in its 192x192 box.
     int warm = Count(img, 174, 480, 366, 672, [](auto p) { return p.r > 150 && p.r > p.b + 60; });
-    int green = Count(img, 174, 480, 366, 672, [](auto p) { return p.g > p.r + 20 && p.g > p.b + 20; });
+    int green =
+        Count(img, 174, 480, 366, 672, [](auto p) { return p.g > p.r + 20 && p.g > p.b + 20; });
     EXPECT_GT(warm, 3000);
     EXPECT_GT(green, 100);
 }
@@ -193,9 +196,11 @@ TEST_F(DesktopScreenshot, UnknownSceneFailsWithoutAPicture) {
 
 // Writes what the application hears and the finger it reads each frame.
 class AppLog : public Behaviour {
-public:
+  public:
     static inline std::vector<std::string> journal;
-    void OnApplicationPause(bool paused) override { journal.push_back(paused ? "pause" : "unpause"); }
+    void OnApplicationPause(bool paused) override {
+        journal.push_back(paused ? "pause" : "unpause");
+    }
     void OnApplicationFocus(bool focus) override { journal.push_back(focus ? "focus" : "unfocus"); }
     void OnApplicationQuit() override { journal.push_back("quit"); }
     void Update() override {
@@ -273,6 +278,18 @@ TEST_F(DesktopScreenshot, WindowEventsAndTheMouseReachTheGameAsOnAPhone) {
     EXPECT_EQ(frame(), J{});
     EXPECT_EQ(Input::mousePosition().x, 300);
 
+    // A touch screen's fingers come as themselves, numbered from 1 (0 is the mouse).
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.fingerId = 4242;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    SDL_PushEvent(&finger);
+    EXPECT_EQ(frame(), J{"touch 1 Began 270,720"});
+    finger.type = SDL_FINGERUP;
+    SDL_PushEvent(&finger);
+    EXPECT_EQ(frame(), J{"touch 1 Ended 270,720"});
+
     // A press cut short by a focus loss ends as cancelled.
     PushMouse(SDL_MOUSEBUTTONDOWN, 50, 50);
     frame();
@@ -306,13 +323,14 @@ TEST(PngWriter, LargeImagesSpanSeveralStoredBlocks) {
     ASSERT_EQ(img.error, "");
     EXPECT_TRUE(img.rgba == rgba);
     std::string error;
-    EXPECT_FALSE(PngWriter::Write((folder / "no/such/dir") + "/x.png", 200, 200, rgba.data(), &error));
+    EXPECT_FALSE(
+        PngWriter::Write((folder / "no/such/dir") + "/x.png", 200, 200, rgba.data(), &error));
     EXPECT_FALSE(error.empty());
 }
 
 // A software renderer drawing into a plain surface: no window needed.
 class SurfacePainter : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Debug::ClearRecords();
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 200, 100, 32, SDL_PIXELFORMAT_RGBA32);
@@ -377,7 +395,8 @@ TEST(SdlFontsRuns, PicturesGoToTheEmojiFontAndJoinersStayWithThem) {
     SdlFonts fonts;
     ASSERT_TRUE(fonts.hasText() && fonts.hasEmoji());
     // Coins, a chef (man + joiner + cooking), a Cyrillic word.
-    auto runs = fonts.SplitRuns("x2 \xF0\x9F\xAA\x99\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x8D\xB3 \xD0\xBC\xD0\xB8\xD1\x80");
+    auto runs = fonts.SplitRuns(
+        "x2 \xF0\x9F\xAA\x99\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x8D\xB3 \xD0\xBC\xD0\xB8\xD1\x80");
     ASSERT_EQ(runs.size(), 3u);
     EXPECT_FALSE(runs[0].emoji);
     EXPECT_EQ(runs[0].text, "x2 ");
@@ -389,7 +408,7 @@ TEST(SdlFontsRuns, PicturesGoToTheEmojiFontAndJoinersStayWithThem) {
 
 // The sound device's callback mixing the engine's voices through the mixer's groups.
 class DesktopAudio : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the callback still runs
         EngineFixture::SetUp();

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/core/Cloner.h"
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
@@ -30,19 +33,22 @@ const char* kMenu = R"({"scene":"Menu","objects":[
         {"type":"PressLog"}],
        "children":[{"name":"Label","rect":{"anchorMin":[0,0],"anchorMax":[1,1],"sizeDelta":[-100,-50]},
                     "components":[{"type":"Text","fields":{"text":"Buy"}}]}]},
+      {"name":"Ring","rect":{"anchorMin":[0,1],"anchorMax":[0,1],"pivot":[0,1],"sizeDelta":[80,80]},
+       "components":[{"type":"Image","fields":{"color":"#00ff00","type":"Filled","fillMethod":"Radial360",
+                                               "fillAmount":0.25,"raycastTarget":false}}]},
       {"name":"Decor","rect":{"sizeDelta":[2000,2000]},"components":[{"type":"Image","fields":{"raycastTarget":false}}]}
     ]}
   ]},
   {"id":"shop","name":"Shop","components":[{"type":"PressLog"}]}
 ]})";
 
-constexpr Vec2 kLabel{270, 290};     // the button's middle, on its label
+constexpr Vec2 kLabel{270, 290};       // the button's middle, on its label
 constexpr Vec2 kButtonEdge{225, 270};  // on the button, off the label
 constexpr Vec2 kPanel{100, 100};
-constexpr Vec2 kTop{270, 800};       // above the panel: no interface there
+constexpr Vec2 kTop{270, 800};  // above the panel: no interface there
 
 class UiEvents : public uitest::UiFixture {
-public:
+  public:
     void SetUp() override {
         UiFixture::SetUp();
         ASSERT_TRUE(Load("Menu", kMenu));
@@ -73,7 +79,7 @@ TEST_F(UiEvents, RaycastListsEveryTargetTopMostFirst) {
 TEST_F(UiEvents, PointerOverInterfaceInTheFrameOfThePress) {
     Press(kPanel, 4);
     auto* es = EventSystem::current();
-    EXPECT_TRUE(es->IsPointerOverGameObject());   // the first finger moves the mouse
+    EXPECT_TRUE(es->IsPointerOverGameObject());  // the first finger moves the mouse
     EXPECT_TRUE(es->IsPointerOverGameObject(4));
     EXPECT_FALSE(es->IsPointerOverGameObject(5));  // no such finger
     Press(kTop, 5);
@@ -92,18 +98,27 @@ TEST_F(UiEvents, ClickNeedsTheReleaseOverTheSameUsableButton) {
         std::vector<std::string> expected;
     };
     const std::vector<std::string> downUp{"Buy.PointerDown", "Buy.PointerUp"};
-    const std::vector<std::string> clicked{"Buy.PointerDown", "Buy.PointerUp", "Shop.Clicked(dish_01)", "code"};
+    const std::vector<std::string> clicked{"Buy.PointerDown", "Buy.PointerUp",
+                                           "Shop.Clicked(dish_01)", "code"};
     const std::vector<Case> cases = {
         {"pressed and released on the label", nullptr, kLabel, kLabel, clicked},
-        {"pressed on the label, released on the button's edge", nullptr, kLabel, kButtonEdge, clicked},
+        {"pressed on the label, released on the button's edge", nullptr, kLabel, kButtonEdge,
+         clicked},
         {"released off the button: it still hears the release", nullptr, kLabel, kPanel, downUp},
-        {"pressed off the button, released over it", nullptr, kPanel, kLabel, {"Panel.PointerDown", "Panel.PointerUp"}},
-        {"not interactable", [](UiEvents& t) { t.buy().interactable = false; }, kLabel, kLabel, downUp},
+        {"pressed off the button, released over it",
+         nullptr,
+         kPanel,
+         kLabel,
+         {"Panel.PointerDown", "Panel.PointerUp"}},
+        {"not interactable", [](UiEvents& t) { t.buy().interactable = false; }, kLabel, kLabel,
+         downUp},
         {"the button switched off: its handlers still get the press",
          [](UiEvents& t) { t.buy().SetEnabled(false); }, kLabel, kLabel, downUp},
         {"a canvas group above forbids interaction",
-         [](UiEvents& t) { t.Find("Canvas/Panel").AddComponent<CanvasGroup>().interactable = false; }, kLabel, kLabel,
-         downUp},
+         [](UiEvents& t) {
+             t.Find("Canvas/Panel").AddComponent<CanvasGroup>().interactable = false;
+         },
+         kLabel, kLabel, downUp},
         {"deactivated between press and release", nullptr, kLabel, kLabel, {"Buy.PointerDown"}},
     };
     for (const Case& c : cases) {
@@ -116,7 +131,8 @@ TEST_F(UiEvents, ClickNeedsTheReleaseOverTheSameUsableButton) {
         if (c.change) c.change(*this);
         Journal().clear();
         Press(c.press);
-        if (std::string(c.name).starts_with("deactivated")) Find("Canvas/Panel/Buy").SetActive(false);
+        if (std::string(c.name).starts_with("deactivated"))
+            Find("Canvas/Panel/Buy").SetActive(false);
         Release(c.release);
         EXPECT_EQ(Journal(), c.expected);
     }
@@ -133,13 +149,54 @@ TEST_F(UiEvents, ListenersChangedDuringAClickCountFromTheNextClick) {
     b.onClick.AddListener([] { Journal().push_back("old"); });
 
     Tap(kLabel);
-    EXPECT_EQ(Journal(), (std::vector<std::string>{"Buy.PointerDown", "Buy.PointerUp", "Shop.Clicked(dish_01)",
-                                                   "rebind", "old"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Buy.PointerDown", "Buy.PointerUp",
+                                                   "Shop.Clicked(dish_01)", "rebind", "old"}));
     EXPECT_TRUE(Debug::Contains(LogLevel::Error, "boom in a click listener"));
     Journal().clear();
     Tap(kLabel);
-    EXPECT_EQ(Journal(),
-              (std::vector<std::string>{"Buy.PointerDown", "Buy.PointerUp", "Shop.Clicked(dish_01)", "new"}));
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Buy.PointerDown", "Buy.PointerUp",
+                                                   "Shop.Clicked(dish_01)", "new"}));
+}
+
+TEST_F(UiEvents, SceneFieldsReachTheDrawing) {
+    DrawList list = DrawList::Build(engine());
+    const DrawItem* ring = list.Find(Find("Canvas/Panel/Ring"));
+    ASSERT_NE(ring, nullptr);
+    // The panel's upper-left corner is the screen's middle-left; 80 canvas units are 40 pixels.
+    EXPECT_EQ(ring->rect, (Rect{0, 440, 40, 40}));
+    EXPECT_EQ(ring->color, (Color{0, 1, 0, 1}));
+    EXPECT_EQ(ring->imageType, ImageType::Filled);
+    EXPECT_EQ(ring->fillMethod, FillMethod::Radial360);
+    EXPECT_FLOAT_EQ(ring->fillAmount, 0.25f);
+    // Interface items come after the world, the ones later in the hierarchy over earlier ones.
+    EXPECT_LT(list.IndexOf(Find("Canvas/Panel")), list.IndexOf(Find("Canvas/Panel/Buy")));
+    EXPECT_LT(list.IndexOf(Find("Canvas/Panel/Buy/Label")),
+              list.IndexOf(Find("Canvas/Panel/Ring")));
+}
+
+TEST_F(UiEvents, CopiesKeepTheirBoundCallsAndTheirPlace) {
+    GameObject& panel = Find("Canvas/Panel");
+    GameObject& copy = Instantiate(Find("Canvas/Panel/Buy"), &panel.transform());
+    Tap(kLabel);  // the copy lies over the original
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Buy(Clone).PointerDown", "Buy(Clone).PointerUp",
+                                                   "Shop.Clicked(dish_01)"}));
+    Journal().clear();
+    static_cast<RectTransform&>(copy.transform()).SetAnchoredPosition({0, -100});
+    Tap({270, 190});
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Buy(Clone).PointerDown", "Buy(Clone).PointerUp",
+                                                   "Shop.Clicked(dish_01)"}));
+
+    // A template with no parent, held at the upper-right corner of wherever it is copied to.
+    GameObject& badge = GameObject::Create("Badge", nullptr, true);
+    auto& rt = static_cast<RectTransform&>(badge.transform());
+    rt.anchorMin = rt.anchorMax = rt.pivot = {1, 1};
+    rt.SetAnchoredPosition({-10, -10});
+    badge.SetActive(false);
+    GameObject& placed = Instantiate(badge, &panel.transform());
+    Rect r;
+    ASSERT_TRUE(
+        RectTransformUtility::ScreenRect(static_cast<RectTransform&>(placed.transform()), r));
+    EXPECT_EQ(r, (Rect{485, 425, 50, 50}));
 }
 
 TEST_F(UiEvents, ToggleFlipsOnClickAndKeepsItsGroupToOne) {
@@ -151,7 +208,8 @@ TEST_F(UiEvents, ToggleFlipsOnClickAndKeepsItsGroupToOne) {
         go.AddComponent<Image>();
         Toggle& t = go.AddComponent<Toggle>();
         t.SetIsOnWithoutNotify(on);
-        t.onValueChanged.AddListener([name](bool v) { Journal().push_back(std::string(name) + (v ? ".on" : ".off")); });
+        t.onValueChanged.AddListener(
+            [name](bool v) { Journal().push_back(std::string(name) + (v ? ".on" : ".off")); });
         return t;
     };
     Toggle& music = makeToggle("Music", 600, true);

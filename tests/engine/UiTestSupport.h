@@ -21,8 +21,10 @@ inline std::vector<std::string>& Journal() {
 }
 
 // Takes collider presses and, as a pointer handler, interface presses.
-class PressLog : public eng::Behaviour, public eng::IPointerDownHandler, public eng::IPointerUpHandler {
-public:
+class PressLog : public eng::Behaviour,
+                 public eng::IPointerDownHandler,
+                 public eng::IPointerUpHandler {
+  public:
     void Note(const std::string& what) { Journal().push_back(gameObject().name + "." + what); }
     void OnMouseDown() override { Note("MouseDown"); }
     void OnMouseUp() override { Note("MouseUp"); }
@@ -33,14 +35,16 @@ public:
 };
 
 class UiFixture : public EngineFixture {
-public:
+  public:
     void SetUp() override {
         EngineFixture::SetUp();
         eng::RegisterUiComponents();
         eng::InstallUiSystems(engine());
         eng::ComponentRegistry::Register<PressLog>("PressLog");
-        eng::ComponentRegistry::RegisterHandler<PressLog>("PressLog", "Clicked", &PressLog::Clicked);
-        eng::ComponentRegistry::RegisterHandler<PressLog>("PressLog", "ClickedWith", &PressLog::ClickedWith);
+        eng::ComponentRegistry::RegisterHandler<PressLog>("PressLog", "Clicked",
+                                                          &PressLog::Clicked);
+        eng::ComponentRegistry::RegisterHandler<PressLog>("PressLog", "ClickedWith",
+                                                          &PressLog::ClickedWith);
         eng::Screen::SetSize(540, 960);
         Journal().clear();
     }

@@ -1,6 +1,9 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 
 #include "engine/core/Debug.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/CameraView.h"
+#include "engine/ui/ScreenPoint.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Application.h"
 #include "engine/services/AtomicFile.h"
@@ -61,5 +64,30 @@ bool HeadlessRunner::StepUntil(const std::function<bool()>& done, int maxFrames)
 bool HeadlessRunner::LoadScene(const std::string& name) { return engine_->LoadSceneNow(name); }
 
 void HeadlessRunner::JumpClock(double seconds) { engine_->AdvanceRealtime(seconds); }
+
+}  // namespace eng
+
+namespace eng {
+
+void HeadlessRunner::TapScreen(Vec2 screen) {
+    InputSystem* input = engine_->GetSystem<InputSystem>();
+    if (!input) return;
+    input->FeedTouch(0, TouchPhase::Began, screen);
+    Step();
+    input->FeedTouch(0, TouchPhase::Ended, screen);
+    Step();
+}
+
+void HeadlessRunner::TapWorld(Vec3 world) { TapScreen(CameraView::Main().WorldToScreenPoint(world).xy()); }
+
+bool HeadlessRunner::TapObject(const std::string& path) {
+    GameObject* go = engine_->FindByPath(path);
+    if (!go) {
+        Debug::LogError("No object at '" + path + "' to tap");
+        return false;
+    }
+    TapScreen(ScreenPoint::Of(*go));
+    return true;
+}
 
 }  // namespace eng
