@@ -14,7 +14,7 @@ class GameObject;
 namespace game {
 
 class ActivateAnimationStation : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::FeedbackSequence> cookingAnimation;
     eng::Ref<eng::GameObject> spriteStation;
     eng::Vec3 localScale{1, 1, 1};

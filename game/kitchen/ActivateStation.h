@@ -20,7 +20,7 @@ namespace game {
 class MenuManager;
 
 class ActivateStation : public eng::Behaviour {
-public:
+  public:
     eng::Ref<MenuManager> menuManager;
     std::string dishName;
     int id_Station = 0;
@@ -34,7 +34,7 @@ public:
     void OnMouseDown() override;
     void Fields(eng::FieldVisitor& v) override;
 
-private:
+  private:
     eng::Routine AnimOpenBox();
 };
 

@@ -78,7 +78,8 @@ void Dish::InitializeFromData() {
     // A divisor of 0 (or a broken one) would make the cooking time endless; no booster at all is 1.
     if (!(currentBoosPreparationTime > 0.0f) || !std::isfinite(currentBoosPreparationTime)) {
         eng::Debug::LogWarning("Dish \"" + nameDish + "\": cooking-time divisor " +
-                               std::to_string(currentBoosPreparationTime) + " is not usable; 1 is used");
+                               std::to_string(currentBoosPreparationTime) +
+                               " is not usable; 1 is used");
         currentBoosPreparationTime = 1.0f;
     }
     const float tenths = std::ceil(preparationTimes / currentBoosPreparationTime * 10.0f);
@@ -92,13 +93,15 @@ void Dish::RecalcDish(const std::string& dish) {
     const float level = static_cast<float>(currentLevel);
 
     const float cost = std::ceil(std::pow(kGrowthBase, level * f->costRate) * f->costBase);
-    const float reward = std::ceil(std::pow(kGrowthBase, level * f->rewardRate) * f->rewardBase + f->rewardAddend);
+    const float reward =
+        std::ceil(std::pow(kGrowthBase, level * f->rewardRate) * f->rewardBase + f->rewardAddend);
     const float multiplied = static_cast<float>(LevelMultiplier(currentLevel)) * reward;
 
     Money costMoney, rewardMoney;
     if (!ExactMoney(cost, costMoney) || !ExactMoney(multiplied, rewardMoney)) {
-        eng::Debug::LogError("Dish \"" + nameDish + "\": level " + std::to_string(currentLevel) +
-                             " is beyond what the price formulas can reach; cost and reward stay as they were");
+        eng::Debug::LogError(
+            "Dish \"" + nameDish + "\": level " + std::to_string(currentLevel) +
+            " is beyond what the price formulas can reach; cost and reward stay as they were");
         return;
     }
     currentUpgradeCost.SetValue(costMoney);

@@ -4,7 +4,8 @@
 
 namespace game {
 
-std::shared_ptr<Order> KitchenManager::AddOrderToCookQueue(std::vector<Dish*> dishes, eng::GameObject* client,
+std::shared_ptr<Order> KitchenManager::AddOrderToCookQueue(std::vector<Dish*> dishes,
+                                                           eng::GameObject* client,
                                                            int32_t quantity) {
     auto order = std::make_shared<Order>();
     order->Dishes = std::move(dishes);
@@ -18,7 +19,8 @@ std::shared_ptr<Order> KitchenManager::AddOrderToCookQueue(std::vector<Dish*> di
 void KitchenManager::RemoveOrder(const Order* order) {
     if (!order || order->Quantity > 0) return;
     auto same = [order](const std::shared_ptr<Order>& o) { return o.get() == order; };
-    ordersToCook.erase(std::remove_if(ordersToCook.begin(), ordersToCook.end(), same), ordersToCook.end());
+    ordersToCook.erase(std::remove_if(ordersToCook.begin(), ordersToCook.end(), same),
+                       ordersToCook.end());
 }
 
 bool KitchenManager::IsDishQueued(const Dish* dish) const {

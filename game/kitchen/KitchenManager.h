@@ -15,7 +15,7 @@ namespace game {
 struct Dish;
 
 class KitchenManager : public eng::Behaviour {
-public:
+  public:
     using OrderQueue = std::deque<std::shared_ptr<Order>>;
 
     // A new order holding `dishes` itself, the client and `quantity` clear in-progress flags, at
@@ -31,7 +31,7 @@ public:
     // True when some queued order holds the dish.
     bool IsDishQueued(const Dish* dish) const;
 
-private:
+  private:
     OrderQueue ordersToCook;
 };
 

@@ -45,6 +45,11 @@ Dish* MenuManager::FindDish(std::string_view name) {
 }
 
 void MenuManager::Start() {
+    if (maxLevelsForStations > Dish::kHighestFiniteLevel)
+        eng::Debug::LogWarning("MenuManager: the maximum dish level " +
+                               std::to_string(maxLevelsForStations) + " is above " +
+                               std::to_string(Dish::kHighestFiniteLevel) +
+                               ", past which prices leave the float range and stop changing");
     LoadDishStations();
     InitializeDishWeights();
     for (Dish& dish : dishes) {
@@ -64,15 +69,16 @@ void MenuManager::LoadDishStations() {
 }
 
 void MenuManager::ApplySavedRecord(Dish& dish, const DishSaveData& record) {
-    const bool anyPurchased = std::find(record.ISPurchased.begin(), record.ISPurchased.end(), true) !=
-                              record.ISPurchased.end();
+    const bool anyPurchased = std::find(record.ISPurchased.begin(), record.ISPurchased.end(),
+                                        true) != record.ISPurchased.end();
     dish.isAvailable = record.IsAvalibleDish || anyPurchased;
 
     // The save file is outside input: values that would break play are replaced, with a warning.
     dish.currentLevel = record.CurrentLevel;
     if (maxLevelsForStations >= 1 && dish.currentLevel > maxLevelsForStations) {
-        WarnRepair(dish, "CurrentLevel " + std::to_string(dish.currentLevel) + " is above the maximum level " +
-                             std::to_string(maxLevelsForStations) + "; the maximum is used");
+        WarnRepair(dish, "CurrentLevel " + std::to_string(dish.currentLevel) +
+                             " is above the maximum level " + std::to_string(maxLevelsForStations) +
+                             "; the maximum is used");
         dish.currentLevel = maxLevelsForStations;
     }
     const auto starLevels = static_cast<int32_t>(dish.starUnlockLevels.size());
@@ -80,17 +86,21 @@ void MenuManager::ApplySavedRecord(Dish& dish, const DishSaveData& record) {
     if (dish.currentStars < 0 || dish.currentStars > starLevels) {
         const int32_t fixed = std::clamp(dish.currentStars, 0, starLevels);
         WarnRepair(dish, "CurrentStars " + std::to_string(dish.currentStars) + " is outside 0.." +
-                             std::to_string(starLevels) + "; " + std::to_string(fixed) + " is used");
+                             std::to_string(starLevels) + "; " + std::to_string(fixed) +
+                             " is used");
         dish.currentStars = fixed;
     }
     dish.currentBoosReward = record.CurrentBoosReward;
     if (dish.currentBoosReward < 1) {
-        WarnRepair(dish, "CurrentBoosReward " + std::to_string(dish.currentBoosReward) + " is below 1; 1 is used");
+        WarnRepair(dish, "CurrentBoosReward " + std::to_string(dish.currentBoosReward) +
+                             " is below 1; 1 is used");
         dish.currentBoosReward = 1;
     }
     dish.currentBoosPreparationTime = record.CurrentBoosPreparationTime;
-    if (!(dish.currentBoosPreparationTime > 0.0f) || !std::isfinite(dish.currentBoosPreparationTime)) {
-        WarnRepair(dish, "CurrentBoosPreparationTime " + std::to_string(dish.currentBoosPreparationTime) +
+    if (!(dish.currentBoosPreparationTime > 0.0f) ||
+        !std::isfinite(dish.currentBoosPreparationTime)) {
+        WarnRepair(dish, "CurrentBoosPreparationTime " +
+                             std::to_string(dish.currentBoosPreparationTime) +
                              " is not a positive number; 1 is used");
         dish.currentBoosPreparationTime = 1.0f;
     }
@@ -121,7 +131,8 @@ void MenuManager::SaveDishStations() {
     for (const Dish& dish : dishes) {
         DishSaveData record;
         record.DishName = dish.nameDish;
-        for (const CookingStation& station : dish.cookingStations) record.ISPurchased.push_back(station.IsPurchased());
+        for (const CookingStation& station : dish.cookingStations)
+            record.ISPurchased.push_back(station.IsPurchased());
         record.CurrentLevel = dish.currentLevel;
         record.CurrentStars = dish.currentStars;
         record.CurrentBoosReward = dish.currentBoosReward;

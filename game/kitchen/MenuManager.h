@@ -23,7 +23,7 @@ class KitchenManager;
 struct DishSaveData;
 
 class MenuManager : public eng::Behaviour {
-public:
+  public:
     std::string localizationTableDish;
     std::vector<Dish> dishes;
     eng::Ref<KitchenManager> kitchenManager;
@@ -55,7 +55,7 @@ public:
     int ExecutionOrder() const override { return -100; }
     void Fields(eng::FieldVisitor& v) override;
 
-private:
+  private:
     void LoadDishStations();
     void ApplySavedRecord(Dish& dish, const DishSaveData& record);
     void InitializeDishWeights();

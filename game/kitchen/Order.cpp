@@ -15,7 +15,8 @@ void Order::MarkPortionInProgress(int portion) {
 
 void Order::PortionDelivered() {
     Quantity -= 1;
-    if (!PortionsBeingProcessed.empty()) PortionsBeingProcessed.erase(PortionsBeingProcessed.begin());
+    if (!PortionsBeingProcessed.empty())
+        PortionsBeingProcessed.erase(PortionsBeingProcessed.begin());
 }
 
 }  // namespace game

@@ -5,8 +5,8 @@
 namespace game {
 
 std::span<const std::string_view> EnumNames(TableLocation) {
-    static constexpr std::array<std::string_view, 4> kNames{"LeftPosition", "RightPosition", "UpPosition",
-                                                            "DownPosition"};
+    static constexpr std::array<std::string_view, 4> kNames{"LeftPosition", "RightPosition",
+                                                            "UpPosition", "DownPosition"};
     return kNames;
 }
 

@@ -13,7 +13,7 @@ namespace kitchentest {
 namespace {
 
 class DishChoice : public KitchenScene {
-protected:
+  protected:
     // Every dish on the menu and already ordered once, so requests go to the weighted draw.
     void MakeAllOrdered() {
         for (auto& d : menu().dishes) {
@@ -91,27 +91,21 @@ TEST_F(DishChoice, ThePreviousPickSitsOutAndTheOthersShareByWeight) {
     EXPECT_TRUE(thirdBackAfterOne);
 }
 
-TEST_F(DishChoice, AQueuedDishDrawsWithAboutHalfItsWeightUntilItsOrderLeaves) {
-    StartMenu({{"dish_01", 10}, {"dish_02", 10}, {"dish_03", 10}});
+TEST_F(DishChoice, AQueuedDishDrawsWithItsWeightCutUntilItsOrderLeaves) {
+    StartMenu({{"dish_01", 20}, {"dish_02", 10}, {"dish_03", 10}});
     MakeAllOrdered();
     auto order = kitchen().AddOrderToCookQueue({&dish(0)}, nullptr, 1);
-
-    auto shareOfFirstAfterSecond = [&](int draws) {
-        const auto picks = Picks(draws);
-        int first = 0, total = 0;
-        for (size_t i = 1; i < picks.size(); ++i) {
-            if (picks[i - 1] != "dish_02") continue;
-            ++total;
-            if (picks[i] == "dish_01") ++first;
-        }
-        return static_cast<double>(first) / total;
-    };
-    // 10 becomes 5 against the third dish's 10.
-    EXPECT_NEAR(shareOfFirstAfterSecond(20000), 1.0 / 3.0, 0.03);
+    // Scripted draws probe the weights: a draw of r picks the first candidate whose running sum
+    // of weights passes r. While queued, dish_01 weighs 20 x 0.55 = 11.
+    eng::Random::ScriptInts({11, 10, 0, 11});
+    EXPECT_EQ(Picks(4), (std::vector<std::string>{"dish_02", "dish_01", "dish_02", "dish_03"}));
 
     order->PortionDelivered();
     kitchen().RemoveOrder(order.get());
-    EXPECT_NEAR(shareOfFirstAfterSecond(20000), 0.5, 0.03);
+    // Back to 20 at the first draw after the order left (dish_03, the last pick, sits out).
+    eng::Random::ScriptInts({19});
+    EXPECT_EQ(Pick(), "dish_01");
+    eng::Random::ClearScript();
 }
 
 TEST_F(DishChoice, AQueuedDishOfWeightOneCannotBePickedAndTheDrawCanFindNothing) {

@@ -96,7 +96,7 @@ TEST(DishFormula, CookingTimeIsRoundedUpToATenthInSinglePrecision) {
     };
     const Case cases[] = {
         {4, 1.5f, 2.7f},  // 26.67 tenths round up to 27
-        {3, 1, 3.0f},     {5, 2, 2.5f}, {12, 2, 6.0f}, {8, 3, 2.7f}, {0, 1, 0.0f},
+        {3, 1, 3.0f},    {5, 2, 2.5f}, {12, 2, 6.0f}, {8, 3, 2.7f}, {0, 1, 0.0f},
     };
     for (const Case& c : cases) {
         game::Dish d = MakeDish("dish_01", 1);
@@ -140,7 +140,8 @@ TEST(DishFormula, ALevelBeyondTheFloatRangeKeepsThePreviousValuesAndSaysSo) {
     d.RecalcDish("dish_04");
     EXPECT_EQ(d.currentUpgradeCost.ToString(), cost);
     EXPECT_EQ(d.currentReward.ToString(), reward);
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "beyond what the price formulas can reach"));
+    EXPECT_TRUE(
+        eng::Debug::Contains(eng::LogLevel::Error, "beyond what the price formulas can reach"));
 }
 
 }  // namespace

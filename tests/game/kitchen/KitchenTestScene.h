@@ -22,7 +22,7 @@ struct DishSpec {
 };
 
 class KitchenScene : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         game::SaveSystem::ResetStatics();
@@ -41,9 +41,11 @@ protected:
         Step();
         engine().workers().RunPending();
         Step();
-        ASSERT_TRUE(game::GameDataManager::Instance && game::GameDataManager::Instance->IsDataLoaded());
+        ASSERT_TRUE(game::GameDataManager::Instance &&
+                    game::GameDataManager::Instance->IsDataLoaded());
     }
-    static game::DishSaveData Record(const std::string& name, std::vector<bool> purchased, int level = 1) {
+    static game::DishSaveData Record(const std::string& name, std::vector<bool> purchased,
+                                     int level = 1) {
         game::DishSaveData r;
         r.DishName = name;
         r.ISPurchased = std::move(purchased);
@@ -105,7 +107,7 @@ protected:
     game::KitchenManager& kitchen() { return *kitchen_; }
     game::Dish& dish(size_t i) { return menu_->dishes.at(i); }
 
-public:
+  public:
     // What a player sees of a station: absent, a closed box, or open.
     enum class Look { Absent, Box, Open };
     static Look LookOf(const game::CookingStation& s) {
@@ -115,9 +117,8 @@ public:
         return Look::Open;
     }
 
-protected:
-
-private:
+  protected:
+  private:
     game::MenuManager* menu_ = nullptr;
     game::KitchenManager* kitchen_ = nullptr;
 };

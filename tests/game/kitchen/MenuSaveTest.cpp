@@ -77,7 +77,8 @@ TEST_F(MenuSave, RecordsRoundTripAndAShownButUntappedBoxLoadsOpen) {
 TEST_F(MenuSave, PurchasedFlagsApplyByIndexAndMakeTheDishAvailable) {
     game::GameData data;
     data.ToTheNextLevel = false;
-    data.dishSaveData = {Record("dish_02", {false, true}), Record("dish_01", {true, false, true, true, true}),
+    data.dishSaveData = {Record("dish_02", {false, true}),
+                         Record("dish_01", {true, false, true, true, true}),
                          Record("dish_09", {true}), Record("dish_03", {false}, 4)};
     data.dishSaveData[3].IsAvalibleDish = true;
     LoadSave(data);
@@ -172,7 +173,8 @@ TEST_F(MenuSave, AnUnlockLevelShowsOneBoxPerCallAndSavesIt) {
     EXPECT_EQ(Looks(d), (std::vector<Look>{Look::Box, Look::Box, Look::Box}));
 
     menu().ActivateStationsForDish("dish_07");
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "Блюдо с именем dish_07 не найдено в меню."));
+    EXPECT_TRUE(
+        eng::Debug::Contains(eng::LogLevel::Error, "Блюдо с именем dish_07 не найдено в меню."));
 }
 
 TEST_F(MenuSave, OpeningABoxShowsTheStationAndBadRequestsChangeNothing) {
@@ -185,11 +187,14 @@ TEST_F(MenuSave, OpeningABoxShowsTheStationAndBadRequestsChangeNothing) {
     EXPECT_TRUE(game::SaveSystem::LoadGameData().dishSaveData.empty());  // opening saves nothing
 
     menu().ActivateSpecificStation("dish_01", 3);
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "Неверный индекс станции: 3 для блюда dish_01"));
+    EXPECT_TRUE(
+        eng::Debug::Contains(eng::LogLevel::Error, "Неверный индекс станции: 3 для блюда dish_01"));
     menu().ActivateSpecificStation("dish_01", -1);
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "Неверный индекс станции: -1 для блюда dish_01"));
+    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error,
+                                     "Неверный индекс станции: -1 для блюда dish_01"));
     menu().ActivateSpecificStation("soup", 0);
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "Блюдо с именем soup не найдено в меню."));
+    EXPECT_TRUE(
+        eng::Debug::Contains(eng::LogLevel::Error, "Блюдо с именем soup не найдено в меню."));
     EXPECT_EQ(Looks(d), (std::vector<Look>{Look::Open, Look::Absent, Look::Absent}));
 }
 
