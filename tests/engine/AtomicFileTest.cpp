@@ -7,7 +7,7 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/FileIO.h"
-#include "tests/engine/TempFolder.h"
+#include "TempFolder.h"
 
 using eng::AtomicFile;
 using eng::FileIO;

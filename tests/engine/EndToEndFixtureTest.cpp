@@ -3,6 +3,9 @@
 // persistent object.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "EngineFixture.h"
 #include "engine/core/Cloner.h"
 #include "engine/core/ComponentRegistry.h"
@@ -68,6 +71,13 @@ public:
     }
 };
 
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(RESTAURANT_TESTS_DIR) + "/engine/fixtures/scenes/" + name + ".json");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
 class EndToEnd : public EngineFixture {
 protected:
     void SetUp() override {
@@ -78,7 +88,8 @@ protected:
         ComponentRegistry::RegisterHandler<FixtureDirector>("FixtureDirector", "Begin", &FixtureDirector::Begin);
         FixtureKeeper::Instance.reset();
         Assets::AddSprite({"fixture_square", {1, 1}, "", "rect", {1, 1, 1, 1}});
-        SceneManager::SetAssetsDir(std::string(RESTAURANT_TESTS_DIR) + "/engine/fixtures");
+        for (const char* name : {"Fixture", "FixtureSecond"})
+            SceneManager::RegisterSceneJson(name, ReadFixture(name));
     }
 };
 

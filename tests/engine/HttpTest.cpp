@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/services/Http.h"
-#include "tests/engine/LoopbackHttpServer.h"
+#include "LoopbackHttpServer.h"
 
 using testsupport::LoopbackHttpServer;
 

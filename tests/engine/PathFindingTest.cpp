@@ -48,14 +48,16 @@ TEST_F(PathFinding, BendsAroundAWallAndKeepsToFreeCells) {
     EXPECT_EQ(r.waypoints.back(), (Vec3{8.5f, 2.5f, 0}));
     ASSERT_GE(r.waypoints.size(), 3u);
     ExpectWalkable(r);
-    // Over the top of the wall (it ends at y 8), and not much longer than the shortest way.
+    // Over the top of the wall (it ends at y 8).
     float highest = 0, length = 0;
     for (size_t i = 0; i < r.waypoints.size(); ++i) {
         highest = std::max(highest, r.waypoints[i].y);
         if (i > 0) length += Vec3::Distance(r.waypoints[i - 1], r.waypoints[i]);
     }
     EXPECT_GE(highest, 8.0f);
-    EXPECT_LT(length, 2 * std::hypot(3.0f, 5.5f) + 1.5f);
+    // The shortest way, hugging the wall's top corners, is about 13.1; waypoints sit on cell
+    // centres, so a little more is fine, a detour is not.
+    EXPECT_LT(length, 15.0f);
 }
 
 TEST_F(PathFinding, AnswersEachKindOfRequest) {

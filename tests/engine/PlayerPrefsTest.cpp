@@ -8,7 +8,7 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/PlayerPrefs.h"
-#include "tests/engine/TempFolder.h"
+#include "TempFolder.h"
 
 using eng::PlayerPrefs;
 

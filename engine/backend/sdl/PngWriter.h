@@ -9,7 +9,7 @@
 namespace eng {
 
 class PngWriter {
-public:
+  public:
     // `rgba` holds width*height pixels, 4 bytes each, rows top to bottom. The file is written
     // atomically (temporary file, then rename). False, with `error` filled, when it cannot be.
     static bool Write(const std::string& path, int width, int height, const uint8_t* rgba,

@@ -11,7 +11,7 @@ namespace eng {
 class AudioSystem;
 
 class SdlAudioDevice {
-public:
+  public:
     // Opens the default output (stereo float) and starts it. `system` must outlive the device
     // or be detached first.
     explicit SdlAudioDevice(AudioSystem* system, int sampleRate = 48000);
@@ -37,7 +37,7 @@ public:
     // silence. The device calls it on its own thread; tests call it directly.
     static void Fill(AudioSystem* system, int sampleRate, Uint8* stream, int bytes);
 
-private:
+  private:
     static void Callback(void* self, Uint8* stream, int len);
 
     SDL_AudioDeviceID device_ = 0;

@@ -191,7 +191,8 @@ SDL_Surface* SdlFonts::RenderLine(std::string_view line, int pixelSize, SDL_Colo
         if (r.emoji) {
             SDL_Surface* raw = RenderEmoji(r.text);
             if (raw && raw->h > 0) {
-                int w = std::max(1, static_cast<int>(static_cast<float>(raw->w) * h / raw->h + 0.5f));
+                int w =
+                    std::max(1, static_cast<int>(static_cast<float>(raw->w) * h / raw->h + 0.5f));
                 s = NewCanvas(w, h);
                 if (s) SDL_SoftStretchLinear(raw, nullptr, s, nullptr);
             }

@@ -14,15 +14,14 @@
 namespace eng {
 
 class SdlFonts {
-public:
+  public:
     static constexpr const char* kTextFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kEmojiFontPath =
         "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
     // The colour emoji font only has bitmaps of one size; any size asked for renders the same.
     static constexpr int kEmojiOpenSize = 109;
 
-    explicit SdlFonts(std::string textPath = kTextFontPath,
-                      std::string emojiPath = kEmojiFontPath);
+    explicit SdlFonts(std::string textPath = kTextFontPath, std::string emojiPath = kEmojiFontPath);
     ~SdlFonts();
     SdlFonts(const SdlFonts&) = delete;
     SdlFonts& operator=(const SdlFonts&) = delete;
@@ -54,7 +53,7 @@ public:
     // Decodes one UTF-8 code point at `pos` and moves past it; invalid bytes read as U+FFFD.
     static char32_t NextCodePoint(std::string_view s, size_t& pos);
 
-private:
+  private:
     bool IsEmojiCodePoint(char32_t cp);
     int EmojiWidth(int lineHeight) const;
 

@@ -22,10 +22,8 @@
 #include "engine/services/DataFolder.h"
 #include "engine/services/Random.h"
 #include "engine/services/Screen.h"
-#include "engine/services/ServiceRegistration.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/DrawList.h"
-#include "engine/ui/UiRegistration.h"
 
 namespace eng {
 
@@ -147,15 +145,12 @@ bool SdlFrontEnd::Open() {
     }
 
     UpdateScreenSize();
-    RegisterUiComponents();
-    RegisterServiceComponents();
     engine_ = std::make_unique<Engine>(EngineOptions{WorkerTasks::Mode::Threads});
-    InstallUiSystems(*engine_);
-    InstallServiceSystems(*engine_);
     engine_->onRender = [this] { Render(); };
     Assets::LoadDefaults();
 
-    if (options_.audio && !offscreen) audio_ = std::make_unique<SdlAudioDevice>(engine_->GetSystem<AudioSystem>());
+    if (options_.audio && !offscreen)
+        audio_ = std::make_unique<SdlAudioDevice>(engine_->GetSystem<AudioSystem>());
     ApplySleepSetting();
     return true;
 }
@@ -334,8 +329,8 @@ void SdlFrontEnd::Capture() {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     if (w <= 0 || h <= 0) return;
     lastFrame_.resize(static_cast<size_t>(w) * h * 4);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastFrame_.data(), w * 4) !=
-        0) {
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, lastFrame_.data(),
+                             w * 4) != 0) {
         Debug::LogError(std::string("Could not read the frame back: ") + SDL_GetError());
         lastFrame_.clear();
         return;
@@ -363,7 +358,8 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& path) {
     }
     std::string error;
     if (!PngWriter::Write(path, lastWidth_, lastHeight_, lastFrame_.data(), &error)) {
-        std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(), error.c_str());
+        std::fprintf(stderr, "Could not write the screenshot %s: %s\n", path.c_str(),
+                     error.c_str());
         return false;
     }
     return true;

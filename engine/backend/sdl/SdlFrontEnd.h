@@ -23,7 +23,7 @@ struct SdlOptions {
     std::string screenshot;  // a PNG of the last frame; the run goes offscreen, fixed steps
     int width = 540;         // window size (9:16)
     int height = 960;
-    bool audio = true;       // offscreen runs never open the audio device
+    bool audio = true;  // offscreen runs never open the audio device
     // No window and fixed frame steps, as a screenshot run has (benchmarks use it without one).
     bool offscreen = false;
 
@@ -31,7 +31,7 @@ struct SdlOptions {
 };
 
 class SdlFrontEnd {
-public:
+  public:
     // Frames per second when the game sets no target.
     static constexpr int kDefaultFrameRate = 60;
     // The longest frame the game is told about: a stall (a dragged window, a slow disk) must not
@@ -68,7 +68,7 @@ public:
     // True when the process may open a window: a display is named, or a video driver is chosen.
     static bool HasDisplay();
 
-private:
+  private:
     void PollEvents();
     void HandleWindowEvent(const SDL_WindowEvent& e);
     void ApplyAppState();

@@ -12,7 +12,9 @@ namespace eng {
 namespace {
 constexpr uint64_t kKeepFrames = 120;
 
-uint8_t Channel(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+uint8_t Channel(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
 }  // namespace
 
 SdlLabelCache::SdlLabelCache(SDL_Renderer* renderer, SdlFonts& fonts)
@@ -63,7 +65,8 @@ SdlLabelCache::Label SdlLabelCache::Render(std::string_view text, int pixelSize,
     }
     int height = label.lineHeight * label.lines;
     if (width > 0 && height > 0) {
-        SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* all =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (all) {
             SDL_FillRect(all, nullptr, 0);
             float fraction = HorizontalFraction(alignment);
@@ -89,7 +92,8 @@ SdlLabelCache::Label SdlLabelCache::Render(std::string_view text, int pixelSize,
         if (s) SDL_FreeSurface(s);
     if (!label.texture) {
         // No font: the painter draws a bar per line, so keep the box the text would take.
-        label.width = static_cast<int>(TextMeasure::Current().Width(text, static_cast<float>(pixelSize)));
+        label.width =
+            static_cast<int>(TextMeasure::Current().Width(text, static_cast<float>(pixelSize)));
         label.height = height;
     }
     return label;

@@ -15,7 +15,7 @@ namespace eng {
 class SdlFonts;
 
 class SdlLabelCache {
-public:
+  public:
     SdlLabelCache(SDL_Renderer* renderer, SdlFonts& fonts);
     ~SdlLabelCache();
     SdlLabelCache(const SdlLabelCache&) = delete;
@@ -38,7 +38,7 @@ public:
     // How many labels were rendered since the start (a changed text renders again).
     uint64_t renders() const { return renders_; }
 
-private:
+  private:
     struct Entry {
         Label label;
         uint64_t lastUsed = 0;

@@ -16,7 +16,7 @@ class SdlFonts;
 struct DrawItem;
 
 class SdlPainter {
-public:
+  public:
     SdlPainter(SDL_Renderer* renderer, SdlFonts& fonts);
 
     void Clear(Color background);
@@ -28,7 +28,7 @@ public:
     SdlLabelCache& labels() { return labels_; }
     int drawCallsLastFrame() const { return lastCalls_; }
 
-private:
+  private:
     struct Target {
         int width = 0, height = 0;
     };

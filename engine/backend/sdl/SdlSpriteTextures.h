@@ -15,7 +15,7 @@ namespace eng {
 class SdlFonts;
 
 class SdlSpriteTextures {
-public:
+  public:
     SdlSpriteTextures(SDL_Renderer* renderer, SdlFonts& fonts);
     ~SdlSpriteTextures();
     SdlSpriteTextures(const SdlSpriteTextures&) = delete;
@@ -40,7 +40,7 @@ public:
 
     static float CornerRadius(int width, int height);
 
-private:
+  private:
     static constexpr int kLevels = 5;
     struct Chain {
         std::array<Picture, kLevels> levels{};

@@ -10,7 +10,8 @@ constexpr size_t kMaxRemembered = 4096;
 
 SdlTextMeasure::SdlTextMeasure(SdlFonts& fonts)
     : fonts_(fonts),
-      lineHeightPerSize_(static_cast<float>(fonts.LineHeight(kReferencePixels)) / kReferencePixels) {}
+      lineHeightPerSize_(static_cast<float>(fonts.LineHeight(kReferencePixels)) /
+                         kReferencePixels) {}
 
 float SdlTextMeasure::LineWidth(std::string_view line, float fontSize) const {
     if (line.empty() || fontSize <= 0) return 0;

@@ -11,14 +11,14 @@ namespace eng {
 class SdlFonts;
 
 class SdlTextMeasure final : public TextMeasure {
-public:
+  public:
     static constexpr int kReferencePixels = 64;
 
     explicit SdlTextMeasure(SdlFonts& fonts);
     float LineWidth(std::string_view line, float fontSize) const override;
     float LineHeight(float fontSize) const override;
 
-private:
+  private:
     SdlFonts& fonts_;
     float lineHeightPerSize_;
     // Measuring shapes the text; the same few labels are measured every frame.

@@ -1,4 +1,4 @@
-#include "tests/engine/LoopbackHttpServer.h"
+#include "LoopbackHttpServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
