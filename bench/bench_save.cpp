@@ -18,7 +18,7 @@ namespace {
 // A folder of its own for the run, on the disk under test (RESTAURANT_BENCH_DIR, else the
 // system's temporary folder).
 class BenchFolder {
-public:
+  public:
     BenchFolder() {
         const char* base = std::getenv("RESTAURANT_BENCH_DIR");
         std::string pattern =
@@ -34,7 +34,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -74,9 +74,17 @@ void BM_BareAtomicWrites(benchmark::State& state) {
 
 // Alternating runs, so both see the same disk conditions over the run.
 BENCHMARK(BM_ReadModifyWrite)->ArgName("fsync")->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareAtomicWrites)->ArgName("fsync")->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareAtomicWrites)
+    ->ArgName("fsync")
+    ->Arg(0)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadModifyWrite)->ArgName("fsync")->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareAtomicWrites)->ArgName("fsync")->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareAtomicWrites)
+    ->ArgName("fsync")
+    ->Arg(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

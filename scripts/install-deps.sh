@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-noto-color-emoji
   nlohmann-json3-dev libboost-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
-  libgtest-dev libbenchmark-dev
+  libgtest-dev libbenchmark-dev libgmp-dev
 )
 missing=()
 for p in "${packages[@]}"; do

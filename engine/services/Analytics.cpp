@@ -17,8 +17,14 @@ namespace eng {
 
 namespace {
 
+AnalyticsSettingsRecord DefaultSettings() {
+    AnalyticsSettingsRecord r;
+    r.applicationId = Analytics::kDefaultApplicationId;
+    return r;
+}
+
 DependencyStatus g_status = DependencyStatus::Available;
-AnalyticsSettingsRecord g_settings{Analytics::kDefaultApplicationId};
+AnalyticsSettingsRecord g_settings = DefaultSettings();
 std::vector<AnalyticsEvent> g_events;
 std::string g_failure;
 
@@ -85,7 +91,7 @@ std::string Analytics::SettingsFilePath() { return DataFolder::File(kSettingsFil
 
 void Analytics::Reset() {
     g_status = DependencyStatus::Available;
-    g_settings = AnalyticsSettingsRecord{kDefaultApplicationId};
+    g_settings = DefaultSettings();
     g_events.clear();
     g_failure.clear();
 }

@@ -11,7 +11,7 @@
 namespace eng {
 
 class PlatformBridge {
-public:
+  public:
     using Handle = uint64_t;  // 0 is no object
     using Argument = std::variant<std::string, int32_t, int64_t, std::vector<int64_t>>;
 
@@ -22,7 +22,8 @@ public:
     virtual Handle GetStaticObject(Handle cls, std::string_view field) = 0;
     virtual Handle CallObject(Handle target, std::string_view method,
                               const std::vector<Argument>& args) = 0;
-    virtual void Call(Handle target, std::string_view method, const std::vector<Argument>& args) = 0;
+    virtual void Call(Handle target, std::string_view method,
+                      const std::vector<Argument>& args) = 0;
     virtual void Release(Handle handle) = 0;
 };
 

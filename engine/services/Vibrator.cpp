@@ -15,21 +15,22 @@ std::string g_playerClass = Vibrator::kDefaultPlayerClass;
 
 // Gives a platform object back when it goes out of scope, also when a later call threw.
 class Held {
-public:
+  public:
     Held(PlatformBridge& bridge, PlatformBridge::Handle h) : bridge_(bridge), h_(h) {}
     ~Held() {
         if (!h_) return;
         try {
             bridge_.Release(h_);
         } catch (const std::exception& e) {
-            Debug::LogWarning(std::string("Vibrator: releasing a platform object failed: ") + e.what());
+            Debug::LogWarning(std::string("Vibrator: releasing a platform object failed: ") +
+                              e.what());
         }
     }
     Held(const Held&) = delete;
     Held& operator=(const Held&) = delete;
     PlatformBridge::Handle get() const { return h_; }
 
-private:
+  private:
     PlatformBridge& bridge_;
     PlatformBridge::Handle h_;
 };
@@ -39,7 +40,8 @@ bool Deliver(PlatformBridge& bridge, const Vibrator::Request& r) {
     if (!player.get()) throw std::runtime_error("no class " + g_playerClass);
     Held activity(bridge, bridge.GetStaticObject(player.get(), "currentActivity"));
     if (!activity.get()) throw std::runtime_error("no current activity");
-    Held vibrator(bridge, bridge.CallObject(activity.get(), "getSystemService", {std::string("vibrator")}));
+    Held vibrator(bridge,
+                  bridge.CallObject(activity.get(), "getSystemService", {std::string("vibrator")}));
     if (!vibrator.get()) throw std::runtime_error("no vibrator service");
     bridge.Call(vibrator.get(), "vibrate", {r.pattern, int32_t{r.repeat}});
     return true;

@@ -10,7 +10,7 @@
 namespace eng {
 
 class Vibrator {
-public:
+  public:
     static constexpr const char* kDefaultPlayerClass = "app.restaurant.PlayerActivity";
 
     struct Request {

@@ -24,6 +24,7 @@ class AudioSource;
 class Image;
 class PathAgent;
 class RectTransform;
+class Transform;
 class Renderer;
 class SkeletonAnimation;
 class SpriteRenderer;
@@ -68,7 +69,7 @@ public:
     float nextWaypointDistance = 0.2f;
     eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
     eng::Ref<eng::GameObject> spriteChefs;
-    eng::Ref<eng::Renderer> bodyRenderer;  // the skeleton's own renderer when unset
+    eng::Ref<eng::Renderer> meshRenderer;  // the body; the skeleton itself when unset
     int32_t sortingOrderBase = 5000;
     int32_t offset = 0;
     eng::Ref<eng::Transform> sliderAnchor;
@@ -155,9 +156,11 @@ private:
     eng::PathResult path_;
     int currentWaypoint_ = 0;
     bool reachedEndOfPath_ = false;
-    uint64_t requestId_ = 0;
-    bool pathReady_ = false;
-    bool pathFailed_ = false;
+    uint64_t walks_ = 0;          // the latest walk's number
+    uint64_t requestedPath_ = 0;  // the latest path request
+    uint64_t storedPath_ = 0;     // the request whose answer `path_` holds
+    uint64_t failedPath_ = 0;     // the latest request answered with an error
+    std::string failure_;
     bool noAgentReported_ = false;
 
     int32_t startingBodyOrder_ = 0;

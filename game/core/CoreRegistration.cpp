@@ -25,9 +25,18 @@ void RegisterCoreComponents() {
                                                            &InitialLoadManager::OnAcceptPolicy);
     ComponentRegistry::RegisterHandler<InitialLoadManager>("InitialLoadManager", "LoadScene",
                                                            &InitialLoadManager::LoadScene);
-    ComponentRegistry::RegisterHandler<SaveSystem>("SaveSystem", "LoadNewLevel", &SaveSystem::LoadNewLevel);
+    ComponentRegistry::RegisterHandler<SaveSystem>("SaveSystem", "LoadNewLevel",
+                                                   &SaveSystem::LoadNewLevel);
     ComponentRegistry::RegisterHandler<PrivacyPolicyPanel>("PrivacyPolicyPanel", "CheckToggles",
                                                            &PrivacyPolicyPanel::CheckToggles);
+}
+
+void ResetCoreStatics() {
+    SaveSystem::ResetStatics();
+    InitialLoadManager::SceneToLoad.clear();
+    OfflineTimeCalculator::SetTimeServiceHost(std::nullopt);
+    GameDataManager::Instance.reset();
+    OfflineTimeCalculator::Instance.reset();
 }
 
 }  // namespace game

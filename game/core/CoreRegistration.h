@@ -6,4 +6,8 @@ namespace game {
 // files.
 void RegisterCoreComponents();
 
+// Puts the start-up and save statics back as a new process has them (paths, key, write mode,
+// the pending level, the time service host), for tests.
+void ResetCoreStatics();
+
 }  // namespace game

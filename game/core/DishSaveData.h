@@ -1,10 +1,9 @@
 #pragma once
 // The saved state of one dish of the menu, matched back to its dish by name.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace game {
 

@@ -9,7 +9,7 @@ class Text;
 namespace game {
 
 class DisplayVersion : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::Text> versionText;
 
     void Fields(eng::FieldVisitor& v) override;

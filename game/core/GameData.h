@@ -2,10 +2,9 @@
 // The whole saved state of the game: the record behind the save file, with the JSON text it is
 // stored as (keys in field order, compact).
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/services/DateTime.h"
 #include "game/core/ChefData.h"
@@ -19,7 +18,7 @@ namespace game {
 class SaveSystem;
 
 class GameData {
-public:
+  public:
     QueueControllerData queueControllerData;
     MultiplicatorSaveData multiplicatorSaveData;
     std::vector<ChefData> chefsData;
@@ -51,7 +50,7 @@ public:
     // Compares the saved fields only.
     bool operator==(const GameData& o) const;
 
-private:
+  private:
     friend class SaveSystem;
     bool fromFailedRead_ = false;
 };

@@ -63,7 +63,8 @@ void GameDataManager::StartWorkerRead() {
             outcome->failure = "unknown error";
         }
     };
-    eng::WorkerTasks::Run(std::move(work), [this, outcome] { FinishRead(std::move(*outcome)); }, this);
+    eng::WorkerTasks::Run(
+        std::move(work), [this, outcome] { FinishRead(std::move(*outcome)); }, this);
 }
 
 void GameDataManager::FinishRead(ReadOutcome outcome) {
@@ -74,12 +75,14 @@ void GameDataManager::FinishRead(ReadOutcome outcome) {
         return;
     }
     if (!outcome.failure.empty()) {
-        eng::Debug::LogError("Reading the save file failed: " + outcome.failure + "; trying once more.");
+        eng::Debug::LogError("Reading the save file failed: " + outcome.failure +
+                             "; trying once more.");
         // The second try runs here on the main thread; after it the loading goes on either way.
         outcome.result = SaveSystem::TryLoadGameData();
         if (outcome.result.status == SaveSystem::LoadStatus::ReadError)
-            eng::Debug::LogError("Reading the save file failed again: " + outcome.result.error +
-                                 "; the game starts from a new save and will not save over the file.");
+            eng::Debug::LogError(
+                "Reading the save file failed again: " + outcome.result.error +
+                "; the game starts from a new save and will not save over the file.");
     }
     gameData = std::move(outcome.result.data);
     readFinished_ = true;

@@ -13,7 +13,7 @@
 namespace game {
 
 class GameDataManager : public eng::Behaviour {
-public:
+  public:
     // The registered manager; empty before the loading scene made one, and once it is gone.
     static inline eng::Ref<GameDataManager> Instance;
 
@@ -35,7 +35,7 @@ public:
     // Replaces the dish records in memory and in the save file.
     void UpdateDishData(std::vector<DishSaveData> records);
 
-private:
+  private:
     struct ReadOutcome {
         SaveSystem::LoadResult result;
         std::string failure;  // set when the worker could not read the file

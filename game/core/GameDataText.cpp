@@ -2,9 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/services/Culture.h"
 #include "game/core/GameData.h"
@@ -29,10 +28,14 @@ bool IsValidUtf8(std::string_view s) {
         }
         int len;
         uint32_t cp;
-        if (c >= 0xC2 && c <= 0xDF) len = 2, cp = c & 0x1F;
-        else if ((c & 0xF0) == 0xE0) len = 3, cp = c & 0x0F;
-        else if (c >= 0xF0 && c <= 0xF4) len = 4, cp = c & 0x07;
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF)
+            len = 2, cp = c & 0x1F;
+        else if ((c & 0xF0) == 0xE0)
+            len = 3, cp = c & 0x0F;
+        else if (c >= 0xF0 && c <= 0xF4)
+            len = 4, cp = c & 0x07;
+        else
+            return false;
         if (n - i < static_cast<size_t>(len)) return false;
         for (int j = 1; j < len; ++j) {
             if ((p[i + j] & 0xC0) != 0x80) return false;
@@ -46,7 +49,7 @@ bool IsValidUtf8(std::string_view s) {
 }
 
 class Writer {
-public:
+  public:
     explicit Writer(size_t reserve) { s_.reserve(reserve); }
     std::string Take() { return std::move(s_); }
 
@@ -87,13 +90,27 @@ public:
         for (char ch : v) {
             const auto c = static_cast<unsigned char>(ch);
             switch (c) {
-                case '"': s_ += "\\\""; break;
-                case '\\': s_ += "\\\\"; break;
-                case '\b': s_ += "\\b"; break;
-                case '\f': s_ += "\\f"; break;
-                case '\n': s_ += "\\n"; break;
-                case '\r': s_ += "\\r"; break;
-                case '\t': s_ += "\\t"; break;
+                case '"':
+                    s_ += "\\\"";
+                    break;
+                case '\\':
+                    s_ += "\\\\";
+                    break;
+                case '\b':
+                    s_ += "\\b";
+                    break;
+                case '\f':
+                    s_ += "\\f";
+                    break;
+                case '\n':
+                    s_ += "\\n";
+                    break;
+                case '\r':
+                    s_ += "\\r";
+                    break;
+                case '\t':
+                    s_ += "\\t";
+                    break;
                 default:
                     if (c < 0x20) {
                         s_ += "\\u00";
@@ -123,7 +140,7 @@ public:
     }
     void Float(float v) { Double(std::isfinite(v) ? JsonFields::ShortestAsDouble(v) : v); }
 
-private:
+  private:
     void Comma() {
         if (!first_) s_ += ',';
         first_ = false;
@@ -156,10 +173,14 @@ bool AsInt32(const Scalar& v, int32_t& out) {
 }
 bool AsDouble(const Scalar& v, double& out) {
     double d;
-    if (v.kind == Scalar::Signed) d = static_cast<double>(v.i);
-    else if (v.kind == Scalar::Unsigned) d = static_cast<double>(v.u);
-    else if (v.kind == Scalar::Float) d = v.d;
-    else return false;
+    if (v.kind == Scalar::Signed)
+        d = static_cast<double>(v.i);
+    else if (v.kind == Scalar::Unsigned)
+        d = static_cast<double>(v.u);
+    else if (v.kind == Scalar::Float)
+        d = v.d;
+    else
+        return false;
     if (!std::isfinite(d)) return false;
     out = d;
     return true;
@@ -181,12 +202,23 @@ void SetString(std::string& field, const Scalar& v, const std::string& def) {
 
 // What each open object or list is filling.
 enum class Frame {
-    Root, Queue, Tables, Table, Mult, BoosterIds, Chefs, Chef, Dishes, Dish, Purchased, Progress,
+    Root,
+    Queue,
+    Tables,
+    Table,
+    Mult,
+    BoosterIds,
+    Chefs,
+    Chef,
+    Dishes,
+    Dish,
+    Purchased,
+    Progress,
     Skip
 };
 
 class Reader {
-public:
+  public:
     Reader(GameData& out, int maxDepth) : g_(out), maxDepth_(maxDepth) {}
 
     bool rootIsObject = false;
@@ -239,7 +271,7 @@ public:
         return false;
     }
 
-private:
+  private:
     static const GameData& Defaults() {
         static const GameData d;
         return d;
@@ -270,13 +302,18 @@ private:
         switch (stack_.back()) {
             case Frame::Root:
                 if (key_ == "queueControllerData") return g_.queueControllerData = {}, Frame::Queue;
-                if (key_ == "multiplicatorSaveData") return g_.multiplicatorSaveData = {}, Frame::Mult;
-                if (key_ == "progressTrackingData") return g_.progressTrackingData = {}, Frame::Progress;
+                if (key_ == "multiplicatorSaveData")
+                    return g_.multiplicatorSaveData = {}, Frame::Mult;
+                if (key_ == "progressTrackingData")
+                    return g_.progressTrackingData = {}, Frame::Progress;
                 NotAValue(d);
                 return Frame::Skip;
-            case Frame::Tables: return g_.queueControllerData.tables.emplace_back(), Frame::Table;
-            case Frame::Chefs: return g_.chefsData.emplace_back(), Frame::Chef;
-            case Frame::Dishes: return g_.dishSaveData.emplace_back(), Frame::Dish;
+            case Frame::Tables:
+                return g_.queueControllerData.tables.emplace_back(), Frame::Table;
+            case Frame::Chefs:
+                return g_.chefsData.emplace_back(), Frame::Chef;
+            case Frame::Dishes:
+                return g_.dishSaveData.emplace_back(), Frame::Dish;
             default:
                 NotAValue(d);
                 return Frame::Skip;
@@ -298,9 +335,11 @@ private:
                     return g_.multiplicatorSaveData.usedBoosterIDs.clear(), Frame::BoosterIds;
                 break;
             case Frame::Dish:
-                if (key_ == "ISPurchased") return g_.dishSaveData.back().ISPurchased.clear(), Frame::Purchased;
+                if (key_ == "ISPurchased")
+                    return g_.dishSaveData.back().ISPurchased.clear(), Frame::Purchased;
                 break;
-            default: break;
+            default:
+                break;
         }
         NotAValue(d);
         return Frame::Skip;
@@ -312,13 +351,18 @@ private:
         if (stack_.empty()) return true;  // a whole text that is one bare value: not a record
         const GameData& d = Defaults();
         switch (stack_.back()) {
-            case Frame::Root: RootField(v, d); break;
+            case Frame::Root:
+                RootField(v, d);
+                break;
             case Frame::Queue:
                 if (key_ == "tables") g_.queueControllerData.tables.clear();
                 break;
-            case Frame::Tables: g_.queueControllerData.tables.emplace_back(); break;
+            case Frame::Tables:
+                g_.queueControllerData.tables.emplace_back();
+                break;
             case Frame::Table:
-                if (key_ == "IsOpen") Set(g_.queueControllerData.tables.back().IsOpen, v, false, AsBool);
+                if (key_ == "IsOpen")
+                    Set(g_.queueControllerData.tables.back().IsOpen, v, false, AsBool);
                 break;
             case Frame::Mult:
                 if (key_ == "usedBoosterIDs") g_.multiplicatorSaveData.usedBoosterIDs.clear();
@@ -329,73 +373,116 @@ private:
                 g_.multiplicatorSaveData.usedBoosterIDs.push_back(id);
                 break;
             }
-            case Frame::Chefs: g_.chefsData.emplace_back(); break;
-            case Frame::Chef: ChefField(g_.chefsData.back(), v); break;
-            case Frame::Dishes: g_.dishSaveData.emplace_back(); break;
-            case Frame::Dish: DishField(g_.dishSaveData.back(), v); break;
+            case Frame::Chefs:
+                g_.chefsData.emplace_back();
+                break;
+            case Frame::Chef:
+                ChefField(g_.chefsData.back(), v);
+                break;
+            case Frame::Dishes:
+                g_.dishSaveData.emplace_back();
+                break;
+            case Frame::Dish:
+                DishField(g_.dishSaveData.back(), v);
+                break;
             case Frame::Purchased: {
                 bool b = false;
                 AsBool(v, b);
                 g_.dishSaveData.back().ISPurchased.push_back(b);
                 break;
             }
-            case Frame::Progress: ProgressField(g_.progressTrackingData, v); break;
-            case Frame::Skip: break;
+            case Frame::Progress:
+                ProgressField(g_.progressTrackingData, v);
+                break;
+            case Frame::Skip:
+                break;
         }
         return true;
     }
 
     void RootField(const Scalar& v, const GameData& d) {
         const std::string& k = key_;
-        if (k == "queueControllerData") g_.queueControllerData = {};
-        else if (k == "multiplicatorSaveData") g_.multiplicatorSaveData = {};
-        else if (k == "chefsData") g_.chefsData.clear();
-        else if (k == "chefSpeedMultiplierIndex") Set(g_.chefSpeedMultiplierIndex, v, d.chefSpeedMultiplierIndex, AsInt32);
-        else if (k == "dishSaveData") g_.dishSaveData.clear();
-        else if (k == "coins") SetString(g_.coins, v, d.coins);
-        else if (k == "diamonds") Set(g_.diamonds, v, d.diamonds, AsInt32);
-        else if (k == "currentLevel") SetString(g_.currentLevel, v, d.currentLevel);
-        else if (k == "levelOpened") Set(g_.levelOpened, v, d.levelOpened, AsBool);
-        else if (k == "ToTheNextLevel") Set(g_.ToTheNextLevel, v, d.ToTheNextLevel, AsBool);
-        else if (k == "beginningOfLevelEventSent") Set(g_.beginningOfLevelEventSent, v, d.beginningOfLevelEventSent, AsBool);
+        if (k == "queueControllerData")
+            g_.queueControllerData = {};
+        else if (k == "multiplicatorSaveData")
+            g_.multiplicatorSaveData = {};
+        else if (k == "chefsData")
+            g_.chefsData.clear();
+        else if (k == "chefSpeedMultiplierIndex")
+            Set(g_.chefSpeedMultiplierIndex, v, d.chefSpeedMultiplierIndex, AsInt32);
+        else if (k == "dishSaveData")
+            g_.dishSaveData.clear();
+        else if (k == "coins")
+            SetString(g_.coins, v, d.coins);
+        else if (k == "diamonds")
+            Set(g_.diamonds, v, d.diamonds, AsInt32);
+        else if (k == "currentLevel")
+            SetString(g_.currentLevel, v, d.currentLevel);
+        else if (k == "levelOpened")
+            Set(g_.levelOpened, v, d.levelOpened, AsBool);
+        else if (k == "ToTheNextLevel")
+            Set(g_.ToTheNextLevel, v, d.ToTheNextLevel, AsBool);
+        else if (k == "beginningOfLevelEventSent")
+            Set(g_.beginningOfLevelEventSent, v, d.beginningOfLevelEventSent, AsBool);
         else if (k == "levelStartTime") {
             g_.levelStartTime = d.levelStartTime;
             if (v.kind == Scalar::String && !v.s->empty()) {
                 if (auto t = eng::DateTime::TryParse(*v.s, eng::Culture::Invariant()))
                     g_.levelStartTime = t->WithKind(eng::DateTimeKind::Utc);
             }
-        } else if (k == "totalLevelPlayTime") Set(g_.totalLevelPlayTime, v, d.totalLevelPlayTime, AsDouble);
-        else if (k == "compleateOfLevelEventSent") Set(g_.compleateOfLevelEventSent, v, d.compleateOfLevelEventSent, AsBool);
-        else if (k == "progressTrackingData") g_.progressTrackingData = {};
+        } else if (k == "totalLevelPlayTime")
+            Set(g_.totalLevelPlayTime, v, d.totalLevelPlayTime, AsDouble);
+        else if (k == "compleateOfLevelEventSent")
+            Set(g_.compleateOfLevelEventSent, v, d.compleateOfLevelEventSent, AsBool);
+        else if (k == "progressTrackingData")
+            g_.progressTrackingData = {};
     }
 
     void ChefField(ChefData& c, const Scalar& v) {
-        if (key_ == "MoveSpeed") Set(c.MoveSpeed, v, 0.0f, AsFloat);
-        else if (key_ == "IsActive") Set(c.IsActive, v, false, AsBool);
-        else if (key_ == "IsPurchased") Set(c.IsPurchased, v, false, AsBool);
+        if (key_ == "MoveSpeed")
+            Set(c.MoveSpeed, v, 0.0f, AsFloat);
+        else if (key_ == "IsActive")
+            Set(c.IsActive, v, false, AsBool);
+        else if (key_ == "IsPurchased")
+            Set(c.IsPurchased, v, false, AsBool);
     }
 
     void DishField(DishSaveData& x, const Scalar& v) {
         const std::string& k = key_;
-        if (k == "DishName") SetString(x.DishName, v, {});
-        else if (k == "ISPurchased") x.ISPurchased.clear();
-        else if (k == "CurrentLevel") Set(x.CurrentLevel, v, 0, AsInt32);
-        else if (k == "CurrentStars") Set(x.CurrentStars, v, 0, AsInt32);
-        else if (k == "CurrentBoosReward") Set(x.CurrentBoosReward, v, 0, AsInt32);
-        else if (k == "CurrentBoosPreparationTime") Set(x.CurrentBoosPreparationTime, v, 0.0f, AsFloat);
-        else if (k == "IsNewlyOpened") Set(x.IsNewlyOpened, v, false, AsBool);
-        else if (k == "SecondStationOpened") Set(x.SecondStationOpened, v, false, AsBool);
-        else if (k == "MaxLevelReached") Set(x.MaxLevelReached, v, false, AsBool);
-        else if (k == "IsAvalibleDish") Set(x.IsAvalibleDish, v, false, AsBool);
+        if (k == "DishName")
+            SetString(x.DishName, v, {});
+        else if (k == "ISPurchased")
+            x.ISPurchased.clear();
+        else if (k == "CurrentLevel")
+            Set(x.CurrentLevel, v, 0, AsInt32);
+        else if (k == "CurrentStars")
+            Set(x.CurrentStars, v, 0, AsInt32);
+        else if (k == "CurrentBoosReward")
+            Set(x.CurrentBoosReward, v, 0, AsInt32);
+        else if (k == "CurrentBoosPreparationTime")
+            Set(x.CurrentBoosPreparationTime, v, 0.0f, AsFloat);
+        else if (k == "IsNewlyOpened")
+            Set(x.IsNewlyOpened, v, false, AsBool);
+        else if (k == "SecondStationOpened")
+            Set(x.SecondStationOpened, v, false, AsBool);
+        else if (k == "MaxLevelReached")
+            Set(x.MaxLevelReached, v, false, AsBool);
+        else if (k == "IsAvalibleDish")
+            Set(x.IsAvalibleDish, v, false, AsBool);
     }
 
     void ProgressField(ProgressTrackingTutorData& p, const Scalar& v) {
         const std::string& k = key_;
-        if (k == "Step1Completed") Set(p.Step1Completed, v, false, AsBool);
-        else if (k == "Step2Completed") Set(p.Step2Completed, v, false, AsBool);
-        else if (k == "Step3Completed") Set(p.Step3Completed, v, false, AsBool);
-        else if (k == "Step4Completed") Set(p.Step4Completed, v, false, AsBool);
-        else if (k == "Step5Completed") Set(p.Step5Completed, v, false, AsBool);
+        if (k == "Step1Completed")
+            Set(p.Step1Completed, v, false, AsBool);
+        else if (k == "Step2Completed")
+            Set(p.Step2Completed, v, false, AsBool);
+        else if (k == "Step3Completed")
+            Set(p.Step3Completed, v, false, AsBool);
+        else if (k == "Step4Completed")
+            Set(p.Step4Completed, v, false, AsBool);
+        else if (k == "Step5Completed")
+            Set(p.Step5Completed, v, false, AsBool);
     }
 
     GameData& g_;

@@ -11,7 +11,7 @@ namespace game {
 class GameData;
 
 class GameDataText {
-public:
+  public:
     static std::string Write(const GameData& data);
     // False, with `error` saying why, when `text` is not one JSON object or nests deeper than
     // `maxDepth`; `out` is then left as it was.

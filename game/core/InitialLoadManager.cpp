@@ -40,7 +40,8 @@ void InitialLoadManager::Start() {
         Show(animatedLoader, true);
         Show(privacyPolicyPanel, false);
         loadingTime = 3;
-        Invoke("LoadScene", [this] { LoadScene(); }, loadingTime);
+        Invoke(
+            "LoadScene", [this] { LoadScene(); }, loadingTime);
         return;
     }
     if (eng::PlayerPrefs::GetInt(kPolicyAcceptedKey, 0) != 0) {
@@ -60,7 +61,8 @@ void InitialLoadManager::ListenForData() {
     GameDataManager* manager = GameDataManager::Instance.get();
     if (!manager) {
         // Without a data manager no read will ever finish; the level starts from the file itself.
-        eng::Debug::LogError("The loading scene has no GameDataManager; going on without waiting for it.");
+        eng::Debug::LogError(
+            "The loading scene has no GameDataManager; going on without waiting for it.");
         dataLoaded = true;
         return;
     }
@@ -71,7 +73,8 @@ void InitialLoadManager::ListenForData() {
 
 void InitialLoadManager::StopListening() {
     if (!listening_) return;
-    if (GameDataManager* manager = GameDataManager::Instance.get()) manager->OnDataLoaded.Remove(dataListener_);
+    if (GameDataManager* manager = GameDataManager::Instance.get())
+        manager->OnDataLoaded.Remove(dataListener_);
     listening_ = false;
 }
 
@@ -105,7 +108,8 @@ void InitialLoadManager::CalculateOfflineTime() {
     if (OfflineTimeCalculator* calculator = OfflineTimeCalculator::Instance.get())
         calculator->CalculateTimeSpentOffline(calculator->LoadLastExitTime());
     else
-        eng::Debug::LogError("The loading scene has no OfflineTimeCalculator; no time away is computed.");
+        eng::Debug::LogError(
+            "The loading scene has no OfflineTimeCalculator; no time away is computed.");
     isTimeCalculated = true;
     eng::Debug::Log("isTimeCalculated установлен в true.");
 }

@@ -14,7 +14,7 @@ namespace game {
 class Progress_ctrl;
 
 class InitialLoadManager : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kPolicyAcceptedKey = "PolicyAccepted";
 
     // The level to open on the next visit of the loading scene; set by the level change and
@@ -50,7 +50,7 @@ public:
     // The scene the loading routine chose; empty until it has run.
     const std::string& sceneToLoad() const { return sceneToLoad_; }
 
-private:
+  private:
     eng::Routine DelayedLoadingRoutine();
     void ListenForData();
     void StopListening();

@@ -3,16 +3,15 @@
 // leaves the field at its default, as an absent key does, so one odd value never costs the
 // player the rest of the record.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 namespace game {
 
 class JsonFields {
-public:
+  public:
     using Json = nlohmann::ordered_json;
 
     // Written as the shortest decimal text that reads back as the same 32-bit float.

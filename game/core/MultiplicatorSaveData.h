@@ -1,9 +1,8 @@
 #pragma once
 // The boosters bought, as positions in the level's booster list, in purchase order.
 #include <cstdint>
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace game {
 

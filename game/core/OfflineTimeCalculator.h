@@ -14,7 +14,7 @@
 namespace game {
 
 class OfflineTimeCalculator : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<OfflineTimeCalculator> Instance;
 
     static constexpr double MaxOfflineHours = 3.0;
@@ -41,7 +41,9 @@ public:
     // The time service's scheme and host, e.g. "https://timeapi.io"; empty asks none. Until it is
     // set, the environment variable decides, else the public service, except in headless runs,
     // which stay off the internet.
-    static void SetTimeServiceHost(std::optional<std::string> host) { timeServiceHost_ = std::move(host); }
+    static void SetTimeServiceHost(std::optional<std::string> host) {
+        timeServiceHost_ = std::move(host);
+    }
     static std::string TimeServiceHost();
 
     // The service's time from a finished request: only a 200 reply whose body is a JSON object
@@ -51,7 +53,7 @@ public:
     // The latest request sent, for tests; its reply is never read back into the time away.
     std::shared_ptr<const eng::HttpRequestState> lastRequest() const { return lastRequest_; }
 
-private:
+  private:
     eng::TimeSpan lastCalculatedOfflineTime;
     std::shared_ptr<const eng::HttpRequestState> lastRequest_;
     static inline std::optional<std::string> timeServiceHost_;

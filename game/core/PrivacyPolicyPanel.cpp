@@ -31,7 +31,8 @@ void PrivacyPolicyPanel::CheckToggles() {
     const bool both = toggle1 && toggle2 && toggle1->isOn() && toggle2->isOn();
     if (!acceptButton) return;
     acceptButton->interactable = both;
-    if (auto* image = acceptButton->GetComponent<eng::Image>()) image->sprite = both ? normalSprite : disabledSprite;
+    if (auto* image = acceptButton->GetComponent<eng::Image>())
+        image->sprite = both ? normalSprite : disabledSprite;
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@ struct Sprite;
 namespace game {
 
 class PrivacyPolicyPanel : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::Toggle> toggle1;
     eng::Ref<eng::Toggle> toggle2;
     eng::Ref<eng::Button> acceptButton;
@@ -26,7 +26,7 @@ public:
 
     void CheckToggles();
 
-private:
+  private:
     uint64_t listener1_ = 0;
     uint64_t listener2_ = 0;
 };

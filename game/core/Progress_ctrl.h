@@ -9,7 +9,7 @@ class RectTransform;
 namespace game {
 
 class Progress_ctrl : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::RectTransform> Fill;  // anchored across the whole bar
     float Init_Width = 0;               // the bar's full width, from its parent box
     float progress = 0;                 // the target fill, 0..1; more is taken as 1

@@ -10,7 +10,8 @@ nlohmann::ordered_json QueueControllerData::TableData::ToJson() const {
     return j;
 }
 
-QueueControllerData::TableData QueueControllerData::TableData::FromJson(const nlohmann::ordered_json& j) {
+QueueControllerData::TableData QueueControllerData::TableData::FromJson(
+    const nlohmann::ordered_json& j) {
     TableData t;
     JsonFields::Read(j, "IsOpen", t.IsOpen);
     return t;

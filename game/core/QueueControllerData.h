@@ -1,8 +1,7 @@
 #pragma once
 // The saved open flags of the dining tables, in the scene's table order.
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 namespace game {
 

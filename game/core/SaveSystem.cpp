@@ -217,9 +217,9 @@ SaveSystem::LoadResult SaveSystem::TryLoadFile(const std::string& path) {
             const std::string bad = path + kBadCopySuffix;
             std::filesystem::copy_file(path, bad,
                                        std::filesystem::copy_options::overwrite_existing);
-            eng::Debug::LogError("The save file " + Quoted(path) + " is " +
-                                 std::to_string(size) + " bytes, far more than a save; it is " +
-                                 "kept in " + Quoted(bad) + " and the game goes on from a new save.");
+            eng::Debug::LogError("The save file " + Quoted(path) + " is " + std::to_string(size) +
+                                 " bytes, far more than a save; it is " + "kept in " + Quoted(bad) +
+                                 " and the game goes on from a new save.");
             result.status = LoadStatus::Unreadable;
             result.error = "the file is too large";
             return result;

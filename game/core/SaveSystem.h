@@ -13,7 +13,7 @@
 namespace game {
 
 class SaveSystem : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kSaveFileName = "savefile.json";
     static constexpr const char* kPlainFileName = "unencrypted_savefile.json";
     // An unreadable save is copied here before anything can overwrite it.
@@ -84,7 +84,7 @@ public:
     // Paths, key and write mode back to their start-up state.
     static void ResetStatics();
 
-private:
+  private:
     static void EnsurePaths();
     static std::optional<GameData> Decode(std::string_view bytes, std::string& error);
     static void KeepAside(const std::string& path, std::string_view bytes);

@@ -12,7 +12,7 @@ class FeedbackSequence;
 namespace game {
 
 class ActivateSplashCoin : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::TextRenderer> textReward;
     eng::Ref<eng::FeedbackSequence> splashFeedback;
 

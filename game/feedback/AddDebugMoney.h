@@ -12,7 +12,7 @@ namespace game {
 class CurrencyManager;
 
 class AddDebugMoney : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::InputField> moneyInputField;
     eng::Ref<CurrencyManager> currencyManager;
 

@@ -36,14 +36,16 @@ void ClickSoundPrefabsManager::OnDestroy() {
 
 eng::AudioSource* ClickSoundPrefabsManager::CreateNewAudioSource() {
     if (!audioSourcePrefab) {
-        eng::Debug::LogError("ClickSoundPrefabsManager: the sound source template is not assigned.");
+        eng::Debug::LogError(
+            "ClickSoundPrefabsManager: the sound source template is not assigned.");
         return nullptr;
     }
     eng::GameObject& copy = eng::Instantiate(*audioSourcePrefab, &transform());
     eng::AudioSource* source = copy.GetComponent<eng::AudioSource>();
     copy.SetActive(false);
     if (!source) {
-        eng::Debug::LogError("ClickSoundPrefabsManager: the sound source template has no AudioSource.");
+        eng::Debug::LogError(
+            "ClickSoundPrefabsManager: the sound source template has no AudioSource.");
         eng::Destroy(&copy);
         return nullptr;
     }
@@ -79,8 +81,8 @@ void ClickSoundPrefabsManager::PlayOpenBoxClip() { PlaySound(openBoxClip); }
 
 void ClickSoundPrefabsManager::PlayTakeCoinClip() { PlaySound(takeCoinClip); }
 
-eng::Routine ClickSoundPrefabsManager::ReleaseAfter(eng::Ref<eng::AudioSource> source, uint64_t play,
-                                                    float seconds) {
+eng::Routine ClickSoundPrefabsManager::ReleaseAfter(eng::Ref<eng::AudioSource> source,
+                                                    uint64_t play, float seconds) {
     co_await eng::WaitForSeconds{seconds};
     eng::AudioSource* s = source.get();
     // Handed out again meanwhile: the newer play's own release switches it off.

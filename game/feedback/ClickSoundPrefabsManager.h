@@ -16,7 +16,7 @@ struct AudioClip;
 namespace game {
 
 class ClickSoundPrefabsManager : public eng::Behaviour {
-public:
+  public:
     // The scene's pool; a second one in the same scene removes its own object.
     static inline eng::Ref<ClickSoundPrefabsManager> InstanceSoundBoxManager;
 
@@ -41,7 +41,7 @@ public:
     eng::AudioSource* CreateNewAudioSource();
     eng::AudioSource* GetAvailableAudioSource() const;
 
-private:
+  private:
     eng::Routine ReleaseAfter(eng::Ref<eng::AudioSource> source, uint64_t play, float seconds);
     size_t IndexOf(const eng::AudioSource* source) const;
 

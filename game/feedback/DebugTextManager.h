@@ -12,7 +12,7 @@ class Text;
 namespace game {
 
 class DebugTextManager : public eng::Behaviour {
-public:
+  public:
     static inline eng::Ref<DebugTextManager> Instance;
 
     eng::Ref<eng::Text> debugText;

@@ -11,7 +11,7 @@ class BoxCollider2D;
 namespace game {
 
 class DisavleColliderBackround : public eng::Behaviour {
-public:
+  public:
     static constexpr float kToggleDelay = 0.3f;
     // Shared by the whole process; false until a scene's gate starts.
     static inline bool CanOpenPanels = false;

@@ -1,6 +1,7 @@
 #include "game/feedback/FeedbackRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/services/FeedbackSequence.h"
 #include "game/feedback/ActivateSplashCoin.h"
 #include "game/feedback/AddDebugMoney.h"
 #include "game/feedback/ClickSoundPrefabsManager.h"
@@ -31,7 +32,8 @@ void RegisterFeedbackComponents() {
     ComponentRegistry::Register<VibrationSwitch>("VibrationSwitch");
     ComponentRegistry::Register<ClickSoundPrefabsManager>("ClickSoundPrefabsManager");
 
-    ComponentRegistry::RegisterHandler<OpenLinkScript>("OpenLinkScript", "OpenLink", &OpenLinkScript::OpenLink);
+    ComponentRegistry::RegisterHandler<OpenLinkScript>("OpenLinkScript", "OpenLink",
+                                                       &OpenLinkScript::OpenLink);
     ComponentRegistry::RegisterHandler<AddDebugMoney>("AddDebugMoney", "OnAddMoneyButtonClicked",
                                                       &AddDebugMoney::OnAddMoneyButtonClicked);
     ComponentRegistry::RegisterHandler<DebugTextManager>("DebugTextManager", "ShowMessage",
@@ -44,7 +46,16 @@ void RegisterFeedbackComponents() {
     ComponentRegistry::RegisterHandler<ClickSoundPrefabsManager>(
         "ClickSoundPrefabsManager", "PlayOpenBoxClip", &ClickSoundPrefabsManager::PlayOpenBoxClip);
     ComponentRegistry::RegisterHandler<ClickSoundPrefabsManager>(
-        "ClickSoundPrefabsManager", "PlayTakeCoinClip", &ClickSoundPrefabsManager::PlayTakeCoinClip);
+        "ClickSoundPrefabsManager", "PlayTakeCoinClip",
+        &ClickSoundPrefabsManager::PlayTakeCoinClip);
+
+    // The settings panel opens from its button and closes from its own, as a prepared animation.
+    if (!ComponentRegistry::FindHandler("FeedbackSequence", "Play"))
+        ComponentRegistry::RegisterHandler<eng::FeedbackSequence>("FeedbackSequence", "Play",
+                                                                  &eng::FeedbackSequence::Play);
+    if (!ComponentRegistry::FindHandler("FeedbackSequence", "Resume"))
+        ComponentRegistry::RegisterHandler<eng::FeedbackSequence>("FeedbackSequence", "Resume",
+                                                                  &eng::FeedbackSequence::Resume);
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 namespace game {
 
 class MaxFrameRate : public eng::Behaviour {
-public:
+  public:
     static constexpr int kTargetFrameRate = 60;
 
     void Start() override;

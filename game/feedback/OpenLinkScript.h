@@ -8,7 +8,7 @@
 namespace game {
 
 class OpenLinkScript : public eng::Behaviour {
-public:
+  public:
     std::string url;
 
     void Fields(eng::FieldVisitor& v) override;

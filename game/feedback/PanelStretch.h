@@ -10,7 +10,7 @@ class RectTransform;
 namespace game {
 
 class PanelStretch : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::RectTransform> panel;
     float stretchSpeed = 5;  // width units per second
     float targetWidth = 500;

@@ -12,7 +12,7 @@ class SpriteRenderer;
 namespace game {
 
 class SortingOrderFix : public eng::Behaviour {
-public:
+  public:
     // Editor data; the renderer may sit on another object.
     eng::Ref<eng::SpriteRenderer> spriteRenderer;
     int32_t sortingOrderBase = 0;

@@ -15,12 +15,13 @@ namespace {
 void SetVolume(const eng::Ref<eng::AudioMixer>& mixer, const char* parameter, bool on) {
     const float dB = on ? SoundSettingsManager::kOnDb : SoundSettingsManager::kOffDb;
     if (!mixer) {
-        eng::Debug::LogWarning(std::string("SoundSettingsManager: no mixer for \"") + parameter + "\".");
+        eng::Debug::LogWarning(std::string("SoundSettingsManager: no mixer for \"") + parameter +
+                               "\".");
         return;
     }
     if (!mixer->SetFloat(parameter, dB))
-        eng::Debug::LogWarning(std::string("SoundSettingsManager: the mixer exposes no \"") + parameter +
-                               "\".");
+        eng::Debug::LogWarning(std::string("SoundSettingsManager: the mixer exposes no \"") +
+                               parameter + "\".");
 }
 
 void Store(const char* key, bool on) {
@@ -131,13 +132,14 @@ void SoundSettingsManager::SetSpriteAndColor(bool isOn, eng::Ref<eng::Image> bac
 void SoundSettingsManager::AnimateToggle(bool isOn, eng::Ref<eng::Image> backgroundImage,
                                          eng::Ref<eng::Image> handleImage, eng::Coroutine& slot) {
     if (slot.IsRunning()) StopCoroutine(slot);
-    slot = StartCoroutine(SwitchSlide::Run(LookOf(backgroundImage, handleImage), isOn, animationDuration));
+    slot = StartCoroutine(
+        SwitchSlide::Run(LookOf(backgroundImage, handleImage), isOn, animationDuration));
 }
 
 SwitchSlide::Look SoundSettingsManager::LookOf(eng::Ref<eng::Image> backgroundImage,
                                                eng::Ref<eng::Image> handleImage) const {
     return {std::move(backgroundImage), std::move(handleImage), activeBackgroundSprite,
-            inactiveBackgroundSprite, activeHandleSprite, inactiveHandleSprite};
+            inactiveBackgroundSprite,   activeHandleSprite,     inactiveHandleSprite};
 }
 
 }  // namespace game

@@ -20,7 +20,7 @@ struct Sprite;
 namespace game {
 
 class SoundSettingsManager : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kMusicKey = "MusicEnabled";
     static constexpr const char* kSoundEffectsKey = "SoundEffectsEnabled";
     static constexpr const char* kMusicParameter = "SetMusic";
@@ -57,16 +57,17 @@ public:
     void SetMusicState(bool isMusicEnabled);
     void SetSoundEffectsState(bool areSoundEffectsEnabled);
     // `defaultValue` is the stored flag: the switch shows on exactly when it is 1.
-    void InitializeToggle(eng::Toggle& toggle, int defaultValue, eng::Ref<eng::Image> backgroundImage,
-                          eng::Ref<eng::Image> handleImage);
+    void InitializeToggle(eng::Toggle& toggle, int defaultValue,
+                          eng::Ref<eng::Image> backgroundImage, eng::Ref<eng::Image> handleImage);
     void SetSpriteAndColor(bool isOn, eng::Ref<eng::Image> backgroundImage,
                            eng::Ref<eng::Image> handleImage);
     // Stops the slide in `slot`, if one runs, and starts the new one there.
-    void AnimateToggle(bool isOn, eng::Ref<eng::Image> backgroundImage, eng::Ref<eng::Image> handleImage,
-                       eng::Coroutine& slot);
+    void AnimateToggle(bool isOn, eng::Ref<eng::Image> backgroundImage,
+                       eng::Ref<eng::Image> handleImage, eng::Coroutine& slot);
 
-private:
-    SwitchSlide::Look LookOf(eng::Ref<eng::Image> backgroundImage, eng::Ref<eng::Image> handleImage) const;
+  private:
+    SwitchSlide::Look LookOf(eng::Ref<eng::Image> backgroundImage,
+                             eng::Ref<eng::Image> handleImage) const;
     void OnMusicToggleChanged(bool isOn);
     void OnSoundEffectsToggleChanged(bool isOn);
     void PlayClick();

@@ -12,7 +12,7 @@ struct Sprite;
 namespace game {
 
 class SwitchSlide {
-public:
+  public:
     static constexpr float kOnX = 0;
     static constexpr float kOffX = -82;
 

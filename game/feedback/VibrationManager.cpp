@@ -35,7 +35,8 @@ void VibrationManager::Awake() {
 void VibrationManager::Start() {
     if (duplicate_ || !vibrationToggle) return;
     InitializeToggle(IsVibrationEnabled());
-    listener_ = vibrationToggle->onValueChanged.AddListener([this](bool on) { OnToggleChanged(on); });
+    listener_ =
+        vibrationToggle->onValueChanged.AddListener([this](bool on) { OnToggleChanged(on); });
 }
 
 void VibrationManager::OnDestroy() {
@@ -55,14 +56,18 @@ void VibrationManager::Vibrate() {
     eng::Vibrator::Vibrate({0, kPulseMs, 0}, -1);
 }
 
-bool VibrationManager::IsVibrationEnabled() { return eng::PlayerPrefs::GetInt(kVibrationKey, 1) == 1; }
+bool VibrationManager::IsVibrationEnabled() {
+    return eng::PlayerPrefs::GetInt(kVibrationKey, 1) == 1;
+}
 
 void VibrationManager::StoreVibrationState(bool isVibrationEnabled) {
     eng::PlayerPrefs::SetInt(kVibrationKey, isVibrationEnabled ? 1 : 0);
     eng::PlayerPrefs::Save();
 }
 
-void VibrationManager::SetVibrationState(bool isVibrationEnabled) { StoreVibrationState(isVibrationEnabled); }
+void VibrationManager::SetVibrationState(bool isVibrationEnabled) {
+    StoreVibrationState(isVibrationEnabled);
+}
 
 void VibrationManager::InitializeToggle(bool defaultValue) {
     if (vibrationToggle) vibrationToggle->SetIsOnWithoutNotify(defaultValue);
@@ -78,7 +83,7 @@ void VibrationManager::AnimateToggle(bool isOn) {
 
 SwitchSlide::Look VibrationManager::Look() const {
     return {vibrationToggleBackgroundImage, vibrationToggleHandleImage, activeBackgroundSprite,
-            inactiveBackgroundSprite, activeHandleSprite, inactiveHandleSprite};
+            inactiveBackgroundSprite,       activeHandleSprite,         inactiveHandleSprite};
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ struct Sprite;
 namespace game {
 
 class VibrationManager : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kVibrationKey = "VibrationEnabled";
     static constexpr int64_t kPulseMs = 50;
 
@@ -54,7 +54,7 @@ public:
     // Starts a slide and keeps no handle: a slide still running goes on beside the new one.
     void AnimateToggle(bool isOn);
 
-private:
+  private:
     SwitchSlide::Look Look() const;
     void OnToggleChanged(bool isOn);
 

@@ -26,7 +26,8 @@ void VibrationSwitch::Start() {
     SwitchSlide::SetSprites(Look(), on);
     SwitchSlide::Jump(Look(), on);
     if (vibrationToggle)
-        listener_ = vibrationToggle->onValueChanged.AddListener([this](bool isOn) { OnToggleChanged(isOn); });
+        listener_ = vibrationToggle->onValueChanged.AddListener(
+            [this](bool isOn) { OnToggleChanged(isOn); });
 }
 
 void VibrationSwitch::OnDestroy() {
@@ -41,7 +42,7 @@ void VibrationSwitch::OnToggleChanged(bool isOn) {
 
 SwitchSlide::Look VibrationSwitch::Look() const {
     return {vibrationToggleBackgroundImage, vibrationToggleHandleImage, activeBackgroundSprite,
-            inactiveBackgroundSprite, activeHandleSprite, inactiveHandleSprite};
+            inactiveBackgroundSprite,       activeHandleSprite,         inactiveHandleSprite};
 }
 
 }  // namespace game

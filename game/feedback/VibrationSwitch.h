@@ -18,7 +18,7 @@ struct Sprite;
 namespace game {
 
 class VibrationSwitch : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::Toggle> vibrationToggle;
     eng::Ref<eng::Image> vibrationToggleBackgroundImage;
     eng::Ref<eng::Image> vibrationToggleHandleImage;
@@ -33,7 +33,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-private:
+  private:
     SwitchSlide::Look Look() const;
     void OnToggleChanged(bool isOn);
 

@@ -19,7 +19,7 @@ namespace game {
 
 class CurrencyManager;
 class CoinsDropManager;
-struct Table;
+class Table;
 
 class BoosterMoney : public eng::Behaviour {
 public:

@@ -14,7 +14,7 @@ namespace game {
 class CurrencyManager;
 class CoinsDropManager;
 class SortingOrderFix;
-struct Table;
+class Table;
 
 class CoinTapHandler : public eng::Behaviour {
 public:

@@ -15,7 +15,7 @@ namespace game {
 
 class CoinsPooler;
 class SplashCoinPool;
-struct Table;
+class Table;
 
 class CoinsDropManager : public eng::Behaviour {
 public:

@@ -15,7 +15,7 @@ class Culture;
 namespace game {
 
 class BigIntegerValue {
-public:
+  public:
     BigIntegerValue() = default;
     explicit BigIntegerValue(const Money& amount);
 
@@ -38,7 +38,7 @@ public:
     // Scene files hold the amount as a bare text: "cost": "1500".
     friend void Visit(eng::FieldVisitor& v, BigIntegerValue& b);
 
-private:
+  private:
     std::string value;
 };
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class CurrencyConverter {
-public:
+  public:
     // Below 1000 (negative amounts included) the plain number. Otherwise the amount in the
     // largest power of 1000 it reaches (at most 1000^26, "z"), with the remainder truncated to
     // two decimals below 100 and one from 100 on, written whenever the remainder is not zero.

@@ -90,11 +90,13 @@ void CurrencyManager::UpdateCoinsUI() {
     if (coinsText)
         coinsText->text = CurrencyConverter::ConvertCurrency(actualCoins);
     else
-        eng::Debug::LogError("CurrencyManager: the coin label's text component (coinsText) is not assigned.");
+        eng::Debug::LogError(
+            "CurrencyManager: the coin label's text component (coinsText) is not assigned.");
     if (upgradeButtonColorManager) {
         Refresh("UpdateButtonColors", [this] { upgradeButtonColorManager->UpdateButtonColors(); });
-        Refresh("UpdateStationPurchaseNotificationsOrUpgrade",
-                [this] { upgradeButtonColorManager->UpdateStationPurchaseNotificationsOrUpgrade(); });
+        Refresh("UpdateStationPurchaseNotificationsOrUpgrade", [this] {
+            upgradeButtonColorManager->UpdateStationPurchaseNotificationsOrUpgrade();
+        });
     }
     if (levelProgressManager)
         Refresh("UpdateLevelProgress", [this] { levelProgressManager->UpdateLevelProgress(); });

@@ -21,7 +21,7 @@ class IBoosterRecommendation;
 class ILevelProgress;
 
 class CurrencyManager : public eng::Behaviour {
-public:
+  public:
     // Raised last in every add and subtract, once the balance is saved and shown.
     static inline eng::Event<> OnCoinsChanged;
 
@@ -52,7 +52,7 @@ public:
     // The debug button: 1000 coins.
     void AddCoinsDEbug();
 
-private:
+  private:
     void AfterChange();
     eng::Routine FirstRefresh();
     template <class F>

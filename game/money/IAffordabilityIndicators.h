@@ -6,7 +6,7 @@
 namespace game {
 
 class IAffordabilityIndicators : public eng::Behaviour {
-public:
+  public:
     virtual void UpdateButtonColors() = 0;
     virtual void UpdateStationPurchaseNotificationsOrUpgrade() = 0;
     // The booster badge.

@@ -6,7 +6,7 @@
 namespace game {
 
 class IBoosterRecommendation : public eng::Behaviour {
-public:
+  public:
     virtual void RecommendBoosters() = 0;
 };
 

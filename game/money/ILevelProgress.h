@@ -6,7 +6,7 @@
 namespace game {
 
 class ILevelProgress : public eng::Behaviour {
-public:
+  public:
     virtual void UpdateLevelProgress() = 0;
 };
 

@@ -5,9 +5,9 @@
 
 #include "game/core/GameData.h"
 #include "game/core/GameDataText.h"
+#include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SaveTestFolder.h"
-#include "game/core/SampleSaves.h"
 
 using game::GameData;
 using game::SaveSystem;
@@ -29,14 +29,16 @@ GameData GoldenRecord() {
 }
 
 TEST(GameDataJson, NewRecordWritesEveryFieldInOrder) {
-    EXPECT_EQ(GameData().ToJsonText(),
-              "{\"queueControllerData\":{\"tables\":[]},\"multiplicatorSaveData\":{\"usedBoosterIDs\":[]},"
-              "\"chefsData\":[],\"chefSpeedMultiplierIndex\":0,\"dishSaveData\":[],\"coins\":\"\","
-              "\"diamonds\":0,\"currentLevel\":\"Level_1\",\"levelOpened\":false,\"ToTheNextLevel\":true,"
-              "\"beginningOfLevelEventSent\":false,\"levelStartTime\":\"0001-01-01T00:00:00.0000000Z\","
-              "\"totalLevelPlayTime\":0.0,\"compleateOfLevelEventSent\":false,\"progressTrackingData\":"
-              "{\"Step1Completed\":false,\"Step2Completed\":false,\"Step3Completed\":false,"
-              "\"Step4Completed\":false,\"Step5Completed\":false}}");
+    EXPECT_EQ(
+        GameData().ToJsonText(),
+        "{\"queueControllerData\":{\"tables\":[]},\"multiplicatorSaveData\":{\"usedBoosterIDs\":[]}"
+        ","
+        "\"chefsData\":[],\"chefSpeedMultiplierIndex\":0,\"dishSaveData\":[],\"coins\":\"\","
+        "\"diamonds\":0,\"currentLevel\":\"Level_1\",\"levelOpened\":false,\"ToTheNextLevel\":true,"
+        "\"beginningOfLevelEventSent\":false,\"levelStartTime\":\"0001-01-01T00:00:00.0000000Z\","
+        "\"totalLevelPlayTime\":0.0,\"compleateOfLevelEventSent\":false,\"progressTrackingData\":"
+        "{\"Step1Completed\":false,\"Step2Completed\":false,\"Step3Completed\":false,"
+        "\"Step4Completed\":false,\"Step5Completed\":false}}");
 }
 
 // The files a save of GoldenRecord leaves, byte for byte. The scrambled one was checked against
@@ -57,8 +59,13 @@ TEST_F(SaveTest, GoldenFilesMatchByteForByte) {
 }
 
 TEST(GameDataJson, FloatsAndTheStartTimeReadBackExactly) {
-    const float floats[] = {0.1f, 1.0f / 3.0f, 5.0f, 1e-7f, 16777217.0f,
-                            std::numeric_limits<float>::max(), std::numeric_limits<float>::denorm_min(),
+    const float floats[] = {0.1f,
+                            1.0f / 3.0f,
+                            5.0f,
+                            1e-7f,
+                            16777217.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(),
                             -2.5f};
     const double doubles[] = {0.1 + 0.2, 1e300, 5e-324, 86400.000001};
     for (float f : floats) {
@@ -121,7 +128,9 @@ TEST(GameDataJson, AWrongTypedValueLoadsThatFieldsDefaultAndKeepsTheRest) {
                     g.chefsData[0].IsActive && g.chefsData[1].MoveSpeed == 0;
          }},
         {R"({"chefsData":[{"MoveSpeed":5}],"totalLevelPlayTime":12})",
-         [](const GameData& g) { return g.chefsData[0].MoveSpeed == 5.0f && g.totalLevelPlayTime == 12; }},
+         [](const GameData& g) {
+             return g.chefsData[0].MoveSpeed == 5.0f && g.totalLevelPlayTime == 12;
+         }},
         {R"({"queueControllerData":[true],"multiplicatorSaveData":{"usedBoosterIDs":[1,"2",3]}})",
          [](const GameData& g) {
              return g.queueControllerData.tables.empty() &&
@@ -150,8 +159,14 @@ TEST(GameDataJson, AWrongTypedValueLoadsThatFieldsDefaultAndKeepsTheRest) {
 // reference, and the two must agree on every record, odd texts and numbers included.
 TEST(GameDataJson, TheDirectWriterAndReaderAgreeWithTheJsonTree) {
     std::vector<GameData> records = {GameData(), MidLevelSave(), GoldenRecord()};
-    const std::string texts[] = {std::string("\x01\x1f\x7f\b\f\n\r\t", 8), "\"\\/", "\xFF\xFE" "bad",
-                                 "\xE2\x82", "\xF0\x9F\x8D\xB3", std::string("a\0b", 3), ""};
+    const std::string texts[] = {std::string("\x01\x1f\x7f\b\f\n\r\t", 8),
+                                 "\"\\/",
+                                 "\xFF\xFE"
+                                 "bad",
+                                 "\xE2\x82",
+                                 "\xF0\x9F\x8D\xB3",
+                                 std::string("a\0b", 3),
+                                 ""};
     for (const std::string& t : texts) {
         GameData g = MidLevelSave();
         g.coins = t;
@@ -176,8 +191,9 @@ TEST(GameDataJson, TheDirectWriterAndReaderAgreeWithTheJsonTree) {
         EXPECT_EQ(read, GameData::FromJson(Json::parse(text)));
     }
     // Duplicate keys: the last one counts, as in the tree, whatever came before it.
-    const char* dup = R"({"diamonds":5,"diamonds":"x","dishSaveData":[{}],"dishSaveData":[{"DishName":"a"},3],)"
-                      R"("queueControllerData":{"tables":[{"IsOpen":true}]},"queueControllerData":{}})";
+    const char* dup =
+        R"({"diamonds":5,"diamonds":"x","dishSaveData":[{}],"dishSaveData":[{"DishName":"a"},3],)"
+        R"("queueControllerData":{"tables":[{"IsOpen":true}]},"queueControllerData":{}})";
     GameData read;
     std::string error;
     ASSERT_TRUE(game::GameDataText::Read(dup, read, error, 32));

@@ -11,7 +11,8 @@ inline game::GameData MidLevelSave() {
     const bool open[6] = {true, true, true, true, false, false};
     for (bool o : open) g.queueControllerData.tables.push_back({o});
     g.multiplicatorSaveData.usedBoosterIDs = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    g.chefsData = {{5.0f, true, false}, {7.5f, true, true}, {7.5f, true, true}, {1.0f, false, false}};
+    g.chefsData = {
+        {5.0f, true, false}, {7.5f, true, true}, {7.5f, true, true}, {1.0f, false, false}};
     const char* names[4] = {"dish_01", "dish_02", "dish_03", "dish_04"};
     for (int i = 0; i < 4; ++i) {
         game::DishSaveData d;
@@ -33,8 +34,8 @@ inline game::GameData MidLevelSave() {
     g.levelOpened = true;
     g.ToTheNextLevel = false;
     g.beginningOfLevelEventSent = true;
-    g.levelStartTime = eng::DateTime(eng::DateTime::FromParts(2026, 5, 1, 10, 20, 30).Ticks() + 1234567,
-                                     eng::DateTimeKind::Utc);
+    g.levelStartTime = eng::DateTime(
+        eng::DateTime::FromParts(2026, 5, 1, 10, 20, 30).Ticks() + 1234567, eng::DateTimeKind::Utc);
     g.totalLevelPlayTime = 1234.5678;
     g.progressTrackingData = {true, true, true, false, false};
     return g;

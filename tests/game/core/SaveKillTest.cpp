@@ -16,9 +16,9 @@
 #include <thread>
 
 #include "engine/services/JsonFiles.h"
+#include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SaveTestFolder.h"
-#include "game/core/SampleSaves.h"
 
 extern char** environ;
 
@@ -39,7 +39,8 @@ game::GameData Numbered(int i) {
 }
 
 bool IsWhole(const game::GameData& g) {
-    return g.diamonds >= 0 && g.coins == std::string(static_cast<size_t>(1 + g.diamonds % 997), '7');
+    return g.diamonds >= 0 &&
+           g.coins == std::string(static_cast<size_t>(1 + g.diamonds % 997), '7');
 }
 
 // The child: runs before the test framework starts, when the variables are set, and never
@@ -96,7 +97,8 @@ TEST_F(SaveTest, KillingTheGameMidSaveAlwaysLeavesAWholeSave) {
         ASSERT_TRUE(WIFSIGNALED(status));
 
         auto r = game::SaveSystem::TryLoadFile(SavePath());
-        ASSERT_EQ(r.status, game::SaveSystem::LoadStatus::Loaded) << "round " << round << ": " << r.error;
+        ASSERT_EQ(r.status, game::SaveSystem::LoadStatus::Loaded)
+            << "round " << round << ": " << r.error;
         ASSERT_TRUE(IsWhole(r.data)) << "round " << round;
         EXPECT_GT(r.data.diamonds, lastSeen);  // each child saved at least once
         lastSeen = r.data.diamonds;

@@ -6,9 +6,9 @@
 #include "engine/services/AtomicFile.h"
 #include "engine/services/PlayerPrefs.h"
 #include "game/core/InitialLoadManager.h"
+#include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SaveTestFolder.h"
-#include "game/core/SampleSaves.h"
 
 using game::GameData;
 using game::SaveSystem;
@@ -72,11 +72,11 @@ TEST_F(SaveTest, ScramblingIsCodeUnitXorWithTheRepeatingKey) {
     };
     const Case cases[] = {
         {"", ""},
-        {"{", "\x0B"},                                  // '{' ^ 'p': the first letter starts each text
-        {"plumTiger", std::string(9, '\0')},            // each letter meets itself: NUL characters
-        {"plumTigerp", std::string(10, '\0')},           // the key starts over after nine
-        {"\xD0\x91", "\xD1\xA1"},                       // U+0411 ^ 'p' = U+0461, still two bytes
-        {"\xF0\x9F\x8D\xB3", "\xF0\xA3\x8C\x9F"},       // U+1F373: D83C^'p', DF73^'l' -> U+2331F
+        {"{", "\x0B"},                             // '{' ^ 'p': the first letter starts each text
+        {"plumTiger", std::string(9, '\0')},       // each letter meets itself: NUL characters
+        {"plumTigerp", std::string(10, '\0')},     // the key starts over after nine
+        {"\xD0\x91", "\xD1\xA1"},                  // U+0411 ^ 'p' = U+0461, still two bytes
+        {"\xF0\x9F\x8D\xB3", "\xF0\xA3\x8C\x9F"},  // U+1F373: D83C^'p', DF73^'l' -> U+2331F
         {"a\xF0\x9F\x8D\xB3", "\x11\xF0\xA4\x8C\x86"},  // the pair takes key letters 1 and 2
     };
     for (const Case& c : cases) {
@@ -85,8 +85,9 @@ TEST_F(SaveTest, ScramblingIsCodeUnitXorWithTheRepeatingKey) {
         EXPECT_EQ(SaveSystem::EncryptDecrypt(c.scrambled), c.plain);
     }
     // The code-unit form agrees with the UTF-8 form.
-    EXPECT_EQ(SaveSystem::EncryptDecrypt(std::u16string(u"a\U0001F373")),
-              std::u16string({char16_t(u'a' ^ u'p'), char16_t(0xD83C ^ 'l'), char16_t(0xDF73 ^ 'u')}));
+    EXPECT_EQ(
+        SaveSystem::EncryptDecrypt(std::u16string(u"a\U0001F373")),
+        std::u16string({char16_t(u'a' ^ u'p'), char16_t(0xD83C ^ 'l'), char16_t(0xDF73 ^ 'u')}));
     EXPECT_THROW(SaveSystem::EncryptDecrypt(std::string("\xC0\xAF")), std::invalid_argument);
 }
 
@@ -112,9 +113,9 @@ TEST_F(SaveTest, EmptyFileIsANewGameButDamagedBytesAreKeptAsideOnce) {
 
     const std::string damaged[] = {
         "not json at all",
-        SaveSystem::EncryptDecrypt("[1,2,3]"),             // JSON, but not a record
-        SaveSystem::EncryptDecrypt("{\"diamonds\":12"),    // cut short
-        std::string("\xFF\xFE\x00", 3),                    // not UTF-8
+        SaveSystem::EncryptDecrypt("[1,2,3]"),           // JSON, but not a record
+        SaveSystem::EncryptDecrypt("{\"diamonds\":12"),  // cut short
+        std::string("\xFF\xFE\x00", 3),                  // not UTF-8
         SaveSystem::EncryptDecrypt(std::string(40, '[') + std::string(40, ']')),  // too deep
     };
     for (const std::string& bytes : damaged) {

@@ -20,7 +20,7 @@
 namespace coretest {
 
 class SaveTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (std::filesystem::temp_directory_path() / "save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);

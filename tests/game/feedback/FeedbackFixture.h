@@ -24,7 +24,7 @@
 namespace feedbacktest {
 
 class FeedbackFixture : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         eng::RegisterUiComponents();
@@ -54,7 +54,9 @@ protected:
 
     bool LoadJson(const std::string& name, const std::string& json) {
         eng::SceneManager::RegisterSceneJson(name, json);
-        return runner().LoadScene(name);
+        if (runner().LoadScene(name)) return true;
+        for (const auto& r : eng::Debug::Records()) ADD_FAILURE() << r.text;
+        return false;
     }
     eng::GameObject& Find(const std::string& path) {
         eng::GameObject* go = engine().FindByPath(path);

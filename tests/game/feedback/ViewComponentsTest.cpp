@@ -34,7 +34,8 @@ TEST_F(ViewComponents, LowerObjectsDrawInFront) {
     const struct {
         float y;
         int order;
-    } cases[] = {{1.2f, 4999}, {2.5f, 4998}, {3.5f, 4996}, {-0.5f, 5000}, {-1.5f, 5002}, {0.4f, 5000}, {-0.4f, 5000}};
+    } cases[] = {{1.2f, 4999},  {2.5f, 4998}, {3.5f, 4996}, {-0.5f, 5000},
+                 {-1.5f, 5002}, {0.4f, 5000}, {-0.4f, 5000}};
     // The renderer sits on a child; the height is the component's own object's.
     GameObject& coin = GameObject::Create("Coin");
     GameObject& art = GameObject::Create("Art", &coin.transform());
@@ -85,7 +86,7 @@ TEST_F(ViewComponents, PanelGateTogglesThreeTenthsAfterEachRequest) {
     EXPECT_FALSE(DisavleColliderBackround::CanOpenPanels);
     EXPECT_FALSE(collider.enabled());
     EXPECT_EQ(eng::Physics2D::OverlapPoint({0, 0}), nullptr);  // the background takes no taps
-    stepFor(0.1f);  // 0.45 s
+    stepFor(0.1f);                                             // 0.45 s
     EXPECT_TRUE(DisavleColliderBackround::CanOpenPanels);
     EXPECT_EQ(eng::Physics2D::OverlapPoint({0, 0}), &collider);
 
@@ -193,7 +194,7 @@ TEST_F(ViewComponents, PanelStretchGrowsToTheTargetWidthOnly) {
 }
 
 class DebugMoney : public FeedbackFixture {
-protected:
+  protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
         GameObject& wallet = GameObject::Create("Wallet");
@@ -226,7 +227,9 @@ TEST_F(DebugMoney, TypedAmountsAreAddedOrLogged) {
         input_->SetText(c.typed);
         tool_->OnAddMoneyButtonClicked();
         EXPECT_EQ(wallet_->GetCurrentCoins(), c.balance) << c.typed;
-        EXPECT_EQ(Debug::Contains(eng::LogLevel::Error, "Введено недействительное значение для суммы денег."), c.error)
+        EXPECT_EQ(Debug::Contains(eng::LogLevel::Error,
+                                  "Введено недействительное значение для суммы денег."),
+                  c.error)
             << c.typed;
     }
     // Larger than any machine integer.

@@ -55,7 +55,7 @@ TEST_F(SpotTaps, TapsOverTheInterfaceOrWithTheGateClosedOpenNothing) {
     eng::GameObject& cover = Ui("Cover", &canvas_->gameObject());
     auto* rect = dynamic_cast<eng::RectTransform*>(&cover.transform());
     rect->anchorMin = rect->anchorMax = {0, 0};
-    rect->anchoredPosition = at;
+    rect->SetAnchoredPosition(at);
     cover.AddComponent<eng::Image>();
     Step();
     TapWorld(BuySpotAt(0));

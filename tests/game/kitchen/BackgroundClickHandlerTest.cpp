@@ -59,7 +59,7 @@ TEST_F(BackgroundTap, InterfaceWindowsAndTipCoinsKeepThePanelsOpen) {
     eng::GameObject& hud = Ui("HudBar", &canvas_->gameObject());
     auto* rect = dynamic_cast<eng::RectTransform*>(&hud.transform());
     rect->anchorMin = rect->anchorMax = {0, 0};
-    rect->anchoredPosition = floorPoint;
+    rect->SetAnchoredPosition(floorPoint);
     hud.AddComponent<eng::Image>();
 
     const struct {

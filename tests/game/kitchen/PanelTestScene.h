@@ -39,6 +39,7 @@
 #include "game/kitchen/StationPurchaseUIManager.h"
 #include "game/kitchen/UpgradeStation.h"
 #include "game/kitchen/UpgradeStationButton.h"
+#include "game/money/CurrencyConverter.h"
 #include "game/money/CurrencyManager.h"
 #include "game/money/DiamondManager.h"
 #include "game/services/AnalizeFirebase.h"
@@ -58,6 +59,10 @@ protected:
         eng::Screen::SetSize(1080, 1920);
         eng::Analytics::Reset();
         ResetStatics();
+        // A level already under way: its saved coins count.
+        game::GameData fresh;
+        fresh.ToTheNextLevel = false;
+        game::SaveSystem::SaveGameData(fresh);
     }
     void TearDown() override {
         KitchenScene::TearDown();
@@ -123,7 +128,7 @@ protected:
             eng::GameObject& icon = Ui("DiamondIcon_" + std::to_string(i), &canvasObject);
             icon.AddComponent<eng::Image>().raycastTarget = false;
             icon.AddComponent<eng::FeedbackSequence>().steps.push_back(
-                MakeStep(eng::FeedbackStepKind::Scale, kFlight));
+                MakeStep(eng::FeedbackStepKind::Activate, kFlight));
             icon.SetActive(false);
             animator_->diamondIcons.push_back(&icon);
         }

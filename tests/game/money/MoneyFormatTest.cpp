@@ -51,14 +51,16 @@ TEST(MoneyFormat, ShortFormatTable) {
         {Pow10(84), "1000000z"},
         {Money(Pow10(80) * 7 + Pow10(77) * 5), "700.5z"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CurrencyConverter::ConvertCurrency(c.amount), c.text) << c.amount;
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyConverter::ConvertCurrency(c.amount), c.text) << c.amount;
 }
 
 TEST(MoneyFormat, SuffixLetters) {
     EXPECT_EQ(CurrencyConverter::GetSuffix(0), "a");
     EXPECT_EQ(CurrencyConverter::GetSuffix(1), "b");
     EXPECT_EQ(CurrencyConverter::GetSuffix(25), "z");
-    for (int bad : {-1, 26, 1000, INT32_MIN, INT32_MAX}) EXPECT_EQ(CurrencyConverter::GetSuffix(bad), "") << bad;
+    for (int bad : {-1, 26, 1000, INT32_MIN, INT32_MAX})
+        EXPECT_EQ(CurrencyConverter::GetSuffix(bad), "") << bad;
 }
 
 TEST(MoneyFormat, DecimalTextRecords) {
@@ -87,7 +89,8 @@ TEST(MoneyFormat, DecimalTextRecords) {
     EXPECT_EQ(record.Value(), -77);
 
     // Anything else is a format error that names the text.
-    for (const char* bad : {"", " ", "12a", "0x10", "1 000", "1,000", "1.5", "--1", "+", "1e3", "٣"}) {
+    for (const char* bad :
+         {"", " ", "12a", "0x10", "1 000", "1,000", "1.5", "--1", "+", "1e3", "٣"}) {
         EXPECT_FALSE(BigIntegerValue::Parse(bad)) << bad;
     }
 }
@@ -116,15 +119,20 @@ TEST(MoneyFormat, RecordsFromSceneData) {
             (void)record.Value();
             ADD_FAILURE() << "no format error for \"" << bad << "\"";
         } catch (const std::invalid_argument& e) {
-            EXPECT_NE(std::string(e.what()).find("\"" + std::string(bad) + "\""), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("\"" + std::string(bad) + "\""),
+                      std::string::npos);
         }
         EXPECT_THROW((void)record.ToString(), std::invalid_argument);
     }
 }
 
 TEST(MoneyFormat, TypedAmountsUseTheDevicesSigns) {
-    const eng::Culture unicodeMinus("xx-XX", ",", "\xe2\x88\x92", "+", "dd.MM.yyyy H:mm:ss", "", "");
-    EXPECT_EQ(BigIntegerValue::Parse("\xe2\x88\x92" "250", unicodeMinus), Money(-250));
+    const eng::Culture unicodeMinus("xx-XX", ",", "\xe2\x88\x92", "+", "dd.MM.yyyy H:mm:ss", "",
+                                    "");
+    EXPECT_EQ(BigIntegerValue::Parse("\xe2\x88\x92"
+                                     "250",
+                                     unicodeMinus),
+              Money(-250));
     EXPECT_FALSE(BigIntegerValue::Parse("-250", unicodeMinus));
 }
 
