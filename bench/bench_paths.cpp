@@ -71,7 +71,8 @@ void BM_PathSearchLevel1(benchmark::State& state) {
         cells += static_cast<size_t>(grid->lastSearchCost());
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["cells/search"] = static_cast<double>(cells) / static_cast<double>(state.iterations());
+    state.counters["cells/search"] =
+        static_cast<double>(cells) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PathSearchLevel1)->Unit(benchmark::kMicrosecond);
 
@@ -85,7 +86,8 @@ void BM_PathRequestsThroughAgents(benchmark::State& state) {
     }
     const int agents = static_cast<int>(state.range(0));
     std::vector<eng::PathAgent*> list;
-    for (int a = 0; a < agents; ++a) list.push_back(&eng::GameObject::Create("Agent").AddComponent<eng::PathAgent>());
+    for (int a = 0; a < agents; ++a)
+        list.push_back(&eng::GameObject::Create("Agent").AddComponent<eng::PathAgent>());
     auto trips = Trips(*grid, 512);
     size_t i = 0, answered = 0;
     auto count = [&answered](const eng::PathResult&) { ++answered; };

@@ -13,6 +13,19 @@ void WorkerTasks::Delay(int milliseconds, const Object* owner, std::function<voi
     Engine::Current().AddRealtimeDelay(milliseconds / 1000.0, owner, std::move(onMain));
 }
 
+namespace {
+// Nothing escapes a worker: a failure is logged and the completion still goes back.
+void RunWork(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Worker task failed: ") + e.what());
+    } catch (...) {
+        Debug::LogError("Worker task failed");
+    }
+}
+}  // namespace
+
 WorkerTasks::~WorkerTasks() { JoinAll(); }
 
 void WorkerTasks::Execute(Job job) {
@@ -24,13 +37,7 @@ void WorkerTasks::Execute(Job job) {
     MainThreadQueue* queue = &Engine::Current().mainThread();
     std::lock_guard lock(mutex_);
     threads_.emplace_back([queue, job = std::move(job)]() mutable {
-        try {
-            job.work();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("Worker task failed: ") + e.what());
-        } catch (...) {
-            Debug::LogError("Worker task failed");
-        }
+        RunWork(job.work);
         if (job.onMain) queue->Post(job.owner, job.owned, std::move(job.onMain));
     });
 }
@@ -45,13 +52,7 @@ int WorkerTasks::RunPending() {
             job = std::move(pending_.front());
             pending_.pop_front();
         }
-        try {
-            job.work();
-        } catch (const std::exception& e) {
-            Debug::LogError(std::string("Worker task failed: ") + e.what());
-        } catch (...) {
-            Debug::LogError("Worker task failed");
-        }
+        RunWork(job.work);
         if (job.onMain) Engine::Current().mainThread().Post(job.owner, job.owned, std::move(job.onMain));
         ++n;
     }

@@ -8,7 +8,8 @@
 
 namespace eng {
 
-AnimationState::TrackEntry* AnimationState::SetAnimation(int track, std::string_view name, bool loop) {
+AnimationState::TrackEntry* AnimationState::SetAnimation(int track, std::string_view name,
+                                                         bool loop) {
     if (track != 0) return nullptr;
     const SkeletonData::Animation* a = data_->FindAnimation(name);
     if (!a) return nullptr;
@@ -27,13 +28,15 @@ const AnimationState::TrackEntry* AnimationState::GetCurrent(int track) const {
 void AnimationState::Update(float delta) {
     if (!track0_.animation || !(delta > 0)) return;
     track0_.trackTime += delta;
-    if (!track0_.loop && track0_.trackTime > track0_.animation->duration) track0_.trackTime = track0_.animation->duration;
+    if (!track0_.loop && track0_.trackTime > track0_.animation->duration)
+        track0_.trackTime = track0_.animation->duration;
 }
 
 void AnimationState::Apply(Skeleton& skeleton) {
     ++applies_;
     const SkeletonData& d = skeleton.data();
-    std::string_view motion = track0_.animation ? std::string_view(track0_.animation->motion) : "still";
+    std::string_view motion =
+        track0_.animation ? std::string_view(track0_.animation->motion) : "still";
     float phase = 0;
     if (track0_.animation) {
         float t = track0_.trackTime / track0_.animation->duration;
@@ -52,7 +55,8 @@ void AnimationState::Apply(Skeleton& skeleton) {
         p.sprite = Assets::GetSprite(p.spriteName);
         CharacterMotion::Offset o = CharacterMotion::Evaluate(motion, slot.role, phase);
         p.centre = slot.position + a->offset + o.move;
-        Vec2 size = slot.size.x > 0 && slot.size.y > 0 ? slot.size : (p.sprite ? p.sprite->size : Vec2{});
+        Vec2 size =
+            slot.size.x > 0 && slot.size.y > 0 ? slot.size : (p.sprite ? p.sprite->size : Vec2{});
         p.size = {size.x * o.scale.x, size.y * o.scale.y};
         parts.push_back(std::move(p));
     }

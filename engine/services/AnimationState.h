@@ -11,7 +11,7 @@ namespace eng {
 class Skeleton;
 
 class AnimationState {
-public:
+  public:
     struct TrackEntry {
         const SkeletonData::Animation* animation = nullptr;
         float trackTime = 0;
@@ -34,7 +34,7 @@ public:
 
     int applyCount() const { return applies_; }
 
-private:
+  private:
     const SkeletonData* data_;
     TrackEntry track0_;
     int applies_ = 0;

@@ -10,7 +10,8 @@ constexpr float kTau = 6.28318531f;
 
 bool CharacterMotion::ShowsBack(std::string_view motion) { return motion == "walk_back"; }
 
-CharacterMotion::Offset CharacterMotion::Evaluate(std::string_view motion, std::string_view role, float phase) {
+CharacterMotion::Offset CharacterMotion::Evaluate(std::string_view motion, std::string_view role,
+                                                  float phase) {
     Offset o;
     const float s = std::sin(kTau * phase);
     const float bounce = std::abs(s);  // two steps per loop, one per half

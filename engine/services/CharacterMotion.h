@@ -8,9 +8,9 @@
 namespace eng {
 
 class CharacterMotion {
-public:
+  public:
     struct Offset {
-        Vec2 move;         // world units at scale 1
+        Vec2 move;  // world units at scale 1
         Vec2 scale{1, 1};
     };
     // `phase` runs from 0 to 1 over one loop of the animation.

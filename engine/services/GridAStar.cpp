@@ -67,7 +67,8 @@ bool GridAStar::FindPath(int start, int goal, std::vector<int>& cells) {
         closed_[c] = stamp_;
         ++lastExpanded_;
         if (cell == goal) {
-            for (int at = goal; at != -1; at = parent_[static_cast<size_t>(at)]) cells.push_back(at);
+            for (int at = goal; at != -1; at = parent_[static_cast<size_t>(at)])
+                cells.push_back(at);
             std::reverse(cells.begin(), cells.end());
             return true;
         }
@@ -77,7 +78,8 @@ bool GridAStar::FindPath(int start, int goal, std::vector<int>& cells) {
             int nx = x + kDx[k], ny = y + kDy[k];
             if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
             int next = ny * width_ + nx;
-            if (!w[static_cast<size_t>(next)] || closed_[static_cast<size_t>(next)] == stamp_) continue;
+            if (!w[static_cast<size_t>(next)] || closed_[static_cast<size_t>(next)] == stamp_)
+                continue;
             bool diagonal = k >= 4;
             // A diagonal step needs both side cells free, so a walker never clips a corner.
             if (diagonal && (!w[static_cast<size_t>(y * width_ + nx)] ||

@@ -7,7 +7,7 @@
 namespace eng {
 
 class GridAStar {
-public:
+  public:
     // `walkable` holds width * height flags, row by row from the bottom.
     void SetGrid(int width, int height, const std::vector<uint8_t>* walkable);
 
@@ -18,7 +18,7 @@ public:
     // How many cells the last search took out of its open list (a cost figure for benchmarks).
     int lastExpanded() const { return lastExpanded_; }
 
-private:
+  private:
     struct Node {
         float f;
         int cell;

@@ -14,7 +14,8 @@ uint64_t PathAgent::StartPath(Vec3 from, Vec3 to, Callback onComplete) {
     ++requests_;
     // The search itself runs when the answer is due, so a request replaced in the meantime
     // costs nothing.
-    MainThread::Post(this, [this, id, from, to, cb = std::move(onComplete)] { Answer(id, from, to, cb); });
+    MainThread::Post(
+        this, [this, id, from, to, cb = std::move(onComplete)] { Answer(id, from, to, cb); });
     return id;
 }
 

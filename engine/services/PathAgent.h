@@ -15,7 +15,7 @@ namespace eng {
 class WalkableGrid;
 
 class PathAgent : public Behaviour {
-public:
+  public:
     using Callback = std::function<void(const PathResult&)>;
 
     // Editor data: the floor to search; empty means the scene's first grid.
@@ -34,7 +34,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     void Answer(uint64_t id, Vec3 from, Vec3 to, const Callback& onComplete);
 
     uint64_t pending_ = 0;

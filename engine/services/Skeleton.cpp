@@ -33,7 +33,8 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 const Skin::Part* Skeleton::Attachment(int slot) const {
-    if (slot < 0 || static_cast<size_t>(slot) >= attachments_.size() || !attachments_[static_cast<size_t>(slot)])
+    if (slot < 0 || static_cast<size_t>(slot) >= attachments_.size() ||
+        !attachments_[static_cast<size_t>(slot)])
         return nullptr;
     return &*attachments_[static_cast<size_t>(slot)];
 }

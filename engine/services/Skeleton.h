@@ -15,7 +15,7 @@ namespace eng {
 struct Sprite;
 
 class Skeleton {
-public:
+  public:
     struct PosedPart {
         std::string slot;
         std::string spriteName;
@@ -41,7 +41,7 @@ public:
 
     int setupPoseCount() const { return setupPoses_; }
 
-private:
+  private:
     const SkeletonData* data_;
     std::optional<Skin> skin_;
     std::vector<std::optional<Skin::Part>> attachments_;

@@ -28,7 +28,8 @@ bool SkeletonAnimation::EnsureBuilt() {
     if (!data) {
         if (!missingReported_) {
             missingReported_ = true;
-            Debug::LogError("Skeleton data \"" + skeletonDataName + "\" of '" + gameObject().Path() + "' not found");
+            Debug::LogError("Skeleton data \"" + skeletonDataName + "\" of '" +
+                            gameObject().Path() + "' not found");
         }
         return false;
     }
@@ -42,7 +43,9 @@ bool SkeletonAnimation::EnsureBuilt() {
     return true;
 }
 
-const SkeletonData* SkeletonAnimation::skeletonData() { return EnsureBuilt() ? &skeleton_->data() : nullptr; }
+const SkeletonData* SkeletonAnimation::skeletonData() {
+    return EnsureBuilt() ? &skeleton_->data() : nullptr;
+}
 Skeleton* SkeletonAnimation::skeleton() { return EnsureBuilt() ? skeleton_.get() : nullptr; }
 AnimationState* SkeletonAnimation::state() { return EnsureBuilt() ? state_.get() : nullptr; }
 

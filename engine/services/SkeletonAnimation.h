@@ -15,13 +15,13 @@
 namespace eng {
 
 class SkeletonAnimation : public Renderer {
-public:
+  public:
     // Editor data.
-    std::string skeletonDataName;           // a kind of assets/skeletons.json
+    std::string skeletonDataName;  // a kind of assets/skeletons.json
     std::string initialSkinName = "default";
-    std::string animationName = "idle";     // played from the start, looping as `loop` says
+    std::string animationName = "idle";  // played from the start, looping as `loop` says
     bool loop = true;
-    float timeScale = 1;                    // animation seconds per game second
+    float timeScale = 1;  // animation seconds per game second
 
     // Null when the kind is unknown (logged once).
     const SkeletonData* skeletonData();
@@ -50,7 +50,7 @@ public:
     Rect bounds() const override;
     void AppendDraw(std::vector<DrawItem>& out, const CameraView& view) const override;
 
-private:
+  private:
     bool EnsureBuilt();
 
     std::unique_ptr<Skeleton> skeleton_;

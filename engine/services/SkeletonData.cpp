@@ -30,7 +30,8 @@ int SkeletonData::FindSlot(std::string_view slotName) const {
     return -1;
 }
 
-std::optional<SkeletonData> SkeletonData::FromJson(std::string name, const nlohmann::json& j, std::string& error) {
+std::optional<SkeletonData> SkeletonData::FromJson(std::string name, const nlohmann::json& j,
+                                                   std::string& error) {
     auto bad = [&](std::string what) {
         error = "skeleton \"" + name + "\": " + what;
         return std::nullopt;
@@ -41,12 +42,15 @@ std::optional<SkeletonData> SkeletonData::FromJson(std::string name, const nlohm
     if (j.contains("slots")) {
         if (!j["slots"].is_array()) return bad("\"slots\" must be a list");
         for (const auto& s : j["slots"]) {
-            if (!s.is_object() || !s.contains("name") || !s["name"].is_string()) return bad("a slot needs a name");
+            if (!s.is_object() || !s.contains("name") || !s["name"].is_string())
+                return bad("a slot needs a name");
             Slot slot;
             slot.name = s["name"].get<std::string>();
             slot.role = s.value("role", slot.name);
-            if (s.contains("pos") && !ReadVec2(s["pos"], slot.position)) return bad("slot pos must be [x, y]");
-            if (s.contains("size") && !ReadVec2(s["size"], slot.size)) return bad("slot size must be [w, h]");
+            if (s.contains("pos") && !ReadVec2(s["pos"], slot.position))
+                return bad("slot pos must be [x, y]");
+            if (s.contains("size") && !ReadVec2(s["size"], slot.size))
+                return bad("slot size must be [w, h]");
             d.slots.push_back(std::move(slot));
         }
     }
@@ -60,10 +64,12 @@ std::optional<SkeletonData> SkeletonData::FromJson(std::string name, const nlohm
                     return bad("a part of skin \"" + skinName + "\" needs a slot");
                 Skin::Part part;
                 part.slot = p["slot"].get<std::string>();
-                if (d.FindSlot(part.slot) < 0) return bad("skin \"" + skinName + "\" names no slot \"" + part.slot + "\"");
+                if (d.FindSlot(part.slot) < 0)
+                    return bad("skin \"" + skinName + "\" names no slot \"" + part.slot + "\"");
                 part.sprite = p.value("sprite", std::string());
                 part.backSprite = p.value("back", std::string());
-                if (p.contains("offset") && !ReadVec2(p["offset"], part.offset)) return bad("part offset must be [x, y]");
+                if (p.contains("offset") && !ReadVec2(p["offset"], part.offset))
+                    return bad("part offset must be [x, y]");
                 skin.SetPart(std::move(part));
             }
             d.skins.push_back(std::move(skin));
@@ -76,7 +82,8 @@ std::optional<SkeletonData> SkeletonData::FromJson(std::string name, const nlohm
             Animation anim;
             anim.name = animName;
             anim.duration = a.value("duration", 1.0f);
-            if (!(anim.duration > 0)) return bad("animation \"" + animName + "\" needs a duration above 0");
+            if (!(anim.duration > 0))
+                return bad("animation \"" + animName + "\" needs a duration above 0");
             anim.motion = a.value("motion", animName);
             d.animations.push_back(std::move(anim));
         }

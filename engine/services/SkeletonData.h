@@ -1,12 +1,11 @@
 #pragma once
 // What a kind of character is made of: its slots (back to front), the skins that fill them and
 // the animations it can play. Shared by every character of that kind.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 #include "engine/services/Skin.h"
@@ -14,7 +13,7 @@
 namespace eng {
 
 class SkeletonData {
-public:
+  public:
     struct Slot {
         std::string name;
         std::string role;  // how the motions move it: "shadow", "legs", "body" or "head"
@@ -36,9 +35,11 @@ public:
     const Animation* FindAnimation(std::string_view animationName) const;
     int FindSlot(std::string_view slotName) const;  // -1 when absent
 
-    // {"slots":[{"name","role","pos","size"}], "skins":{"name":[{"slot","sprite","back","offset"}]},
+    // {"slots":[{"name","role","pos","size"}],
+    // "skins":{"name":[{"slot","sprite","back","offset"}]},
     //  "animations":{"name":{"duration","motion"}}}; empty with `error` set when malformed.
-    static std::optional<SkeletonData> FromJson(std::string name, const nlohmann::json& j, std::string& error);
+    static std::optional<SkeletonData> FromJson(std::string name, const nlohmann::json& j,
+                                                std::string& error);
 };
 
 }  // namespace eng

@@ -9,13 +9,13 @@
 namespace eng {
 
 class SkeletonLibrary {
-public:
+  public:
     // The named kind; null when there is none (the file is read on the first call).
     static const SkeletonData* Find(std::string_view name);
     // Adds or replaces a kind; characters already made keep the data they were made with.
     static const SkeletonData& Add(SkeletonData data);
 
-private:
+  private:
     static void LoadDefaults();
 };
 

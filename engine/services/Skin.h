@@ -10,7 +10,7 @@
 namespace eng {
 
 class Skin {
-public:
+  public:
     struct Part {
         std::string slot;
         std::string sprite;      // the picture, by sprite name
@@ -28,7 +28,7 @@ public:
     // The skins added into this one, in order.
     const std::vector<std::string>& addedSkins() const { return added_; }
 
-private:
+  private:
     std::string name_;
     std::vector<Part> parts_;
     std::vector<std::string> added_;

@@ -13,7 +13,8 @@ namespace eng {
 namespace {
 std::string Point(Vec3 p) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
     return buf;
 }
 
@@ -49,7 +50,8 @@ void WalkableGrid::Rebuild() {
     free_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            float x0 = origin.x + static_cast<float>(x) * cellSize, y0 = origin.y + static_cast<float>(y) * cellSize;
+            float x0 = origin.x + static_cast<float>(x) * cellSize,
+                  y0 = origin.y + static_cast<float>(y) * cellSize;
             float x1 = x0 + cellSize, y1 = y0 + cellSize;
             float cx = x0 + cellSize / 2, cy = y0 + cellSize / 2;
             bool open = walkableAreas.empty();
@@ -59,8 +61,10 @@ void WalkableGrid::Rebuild() {
                     break;
                 }
             for (const Area& b : blockedAreas)
-                if (open && x1 > b.min.x && x0 < b.max.x && y1 > b.min.y && y0 < b.max.y) open = false;
-            free_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = open ? 1 : 0;
+                if (open && x1 > b.min.x && x0 < b.max.x && y1 > b.min.y && y0 < b.max.y)
+                    open = false;
+            free_[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                open ? 1 : 0;
         }
     }
     search_.SetGrid(width, height, &free_);
@@ -74,15 +78,16 @@ bool WalkableGrid::CellOf(Vec3 world, int& x, int& y) const {
     if (!(cellSize > 0)) return false;
     float fx = std::floor((world.x - origin.x) / cellSize);
     float fy = std::floor((world.y - origin.y) / cellSize);
-    if (!(fx >= 0 && fy >= 0 && fx < static_cast<float>(width) && fy < static_cast<float>(height))) return false;
+    if (!(fx >= 0 && fy >= 0 && fx < static_cast<float>(width) && fy < static_cast<float>(height)))
+        return false;
     x = static_cast<int>(fx);
     y = static_cast<int>(fy);
     return true;
 }
 
 Vec3 WalkableGrid::CellCentre(int x, int y, float z) const {
-    return {origin.x + (static_cast<float>(x) + 0.5f) * cellSize, origin.y + (static_cast<float>(y) + 0.5f) * cellSize,
-            z};
+    return {origin.x + (static_cast<float>(x) + 0.5f) * cellSize,
+            origin.y + (static_cast<float>(y) + 0.5f) * cellSize, z};
 }
 
 bool WalkableGrid::IsWalkableCell(int x, int y) const {
@@ -173,11 +178,13 @@ PathResult WalkableGrid::FindPath(Vec3 from, Vec3 to) {
     };
     if (free_.empty()) return fail("the walkable grid has no cells");
     int gx, gy;
-    if (!CellOf(to, gx, gy) || !IsWalkableCell(gx, gy)) return fail("target " + Point(to) + " is outside the walkable area");
+    if (!CellOf(to, gx, gy) || !IsWalkableCell(gx, gy))
+        return fail("target " + Point(to) + " is outside the walkable area");
     int sx, sy;
     Vec3 start = from;
     if (!CellOf(from, sx, sy) || !IsWalkableCell(sx, sy)) {
-        if (!SnapStart(from, sx, sy)) return fail("start " + Point(from) + " is outside the walkable area");
+        if (!SnapStart(from, sx, sy))
+            return fail("start " + Point(from) + " is outside the walkable area");
         start = CellCentre(sx, sy, from.z);
     }
     if (sx == gx && sy == gy) {

@@ -14,7 +14,7 @@
 namespace eng {
 
 class WalkableGrid : public Behaviour {
-public:
+  public:
     // An axis-aligned box in world units.
     struct Area {
         Vec2 min;
@@ -22,10 +22,10 @@ public:
         void Fields(FieldVisitor& v);
     };
 
-    Vec2 origin;           // world point of the lower-left corner of cell (0, 0)
+    Vec2 origin;  // world point of the lower-left corner of cell (0, 0)
     float cellSize = 0.25f;
-    int width = 0;         // cells along x
-    int height = 0;        // cells along y
+    int width = 0;   // cells along x
+    int height = 0;  // cells along y
     // A cell is walkable when its centre lies in one of these (or these are empty) and it
     // touches none of the blocked areas, so a path never grazes a table.
     std::vector<Area> walkableAreas;
@@ -59,7 +59,7 @@ public:
     // The grid of the running scene: the first active one.
     static WalkableGrid* Main();
 
-private:
+  private:
     void EnsureBuilt();
     bool SnapStart(Vec3 from, int& cx, int& cy) const;
 

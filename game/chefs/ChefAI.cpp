@@ -146,15 +146,12 @@ void ChefAI::StartCooking(std::shared_ptr<Order> order, int portionIndex) {
     StartCoroutine(MoveToStationAndCook(std::move(order), portionIndex));
 }
 
-void ChefAI::DeliverDish(std::shared_ptr<Order> order, int portionIndex,
-                         CookingStation* station) {
+void ChefAI::DeliverDish(std::shared_ptr<Order> order, int portionIndex, CookingStation* station) {
     if (IsBusy()) return;
     StartCoroutine(MoveAndDeliverDish(std::move(order), portionIndex, station));
 }
 
-void ChefAI::ActivateIdleAnimation() {
-    idleDue_.push_back(eng::Time::timeAsDouble() + kIdleDelay);
-}
+void ChefAI::ActivateIdleAnimation() { idleDue_.push_back(eng::Time::timeAsDouble() + kIdleDelay); }
 
 bool ChefAI::HasAvailableDish(const MenuManager* menu) {
     if (!menu) return false;
@@ -257,12 +254,10 @@ eng::Routine ChefAI::MoveToStationAndCook(std::shared_ptr<Order> order, int port
     }
     station->SetIsOccupied(true);
     eng::Ref<ChefAI> self(this);
-    StartCoroutine(MoveTo(station->components.position->position(),
-                          [self, order, station, portionIndex] {
-                              if (self)
-                                  self->StartCoroutine(
-                                      self->CookAtStation(order, station, portionIndex));
-                          }));
+    StartCoroutine(
+        MoveTo(station->components.position->position(), [self, order, station, portionIndex] {
+            if (self) self->StartCoroutine(self->CookAtStation(order, station, portionIndex));
+        }));
 }
 
 eng::Routine ChefAI::CookAtStation(std::shared_ptr<Order> order, CookingStation* station,
@@ -366,16 +361,17 @@ void ChefAI::StartPath(eng::Vec3 target) {
     if (!pathAgent_) {
         if (!noAgentReported_) {
             noAgentReported_ = true;
-            eng::Debug::LogError("'" + gameObject().Path() + "' has no path agent, so it cannot walk");
+            eng::Debug::LogError("'" + gameObject().Path() +
+                                 "' has no path agent, so it cannot walk");
         }
         requestedPath_ = 0;
         return;
     }
     eng::Ref<ChefAI> self(this);
-    requestedPath_ = pathAgent_->StartPath(transform().position(), target,
-                                           [self](const eng::PathResult& r) {
-                                               if (self) self->OnPathComplete(r);
-                                           });
+    requestedPath_ =
+        pathAgent_->StartPath(transform().position(), target, [self](const eng::PathResult& r) {
+            if (self) self->OnPathComplete(r);
+        });
 }
 
 void ChefAI::OnPathComplete(const eng::PathResult& result) {
@@ -494,7 +490,7 @@ void ChefAI::UpdateSliderPosition() {
         eng::RectTransformUtility::WorldToScreenPoint(camera, sliderAnchor->position());
     eng::Vec2 local;
     if (!eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvasRect, screen, camera,
-                                                                      local))
+                                                                       local))
         return;
     circleSliderObject->localPosition = {local.x, local.y, 0};
 }

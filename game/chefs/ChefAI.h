@@ -42,7 +42,7 @@ struct CookingStation;
 struct Order;
 
 class ChefAI : public eng::Behaviour {
-public:
+  public:
     static constexpr float kIdleDelay = 0.5f;
     // A walk whose path could not be found asks again after this long instead of standing still
     // for the rest of the scene.
@@ -127,11 +127,11 @@ public:
     // Whether the menu has a dish a client can order at all.
     static bool HasAvailableDish(const MenuManager* menu);
 
-protected:
+  protected:
     // Creates the client's order once the chef has listened to it.
     virtual void TakeOrderFromClient(eng::GameObject* client);
 
-private:
+  private:
     eng::Routine MoveToClient(eng::Ref<eng::GameObject> client);
     eng::Routine TakeOrderProcess(eng::Ref<eng::GameObject> client);
     eng::Routine MoveToStationAndCook(std::shared_ptr<Order> order, int portionIndex);

@@ -59,8 +59,8 @@ void ChefManager::LoadChefData() {
         float speed = record.MoveSpeed;
         if (!std::isfinite(speed) || speed <= 0) {
             // A chef that cannot move would hold its task for the rest of the game.
-            eng::Debug::LogWarning("ChefManager: the saved speed of chef slot " + std::to_string(i) +
-                                   " is not usable; the base speed is used.");
+            eng::Debug::LogWarning("ChefManager: the saved speed of chef slot " +
+                                   std::to_string(i) + " is not usable; the base speed is used.");
             speed = baseChefSpeed;
         }
         chef->SetMoveSpeed(speed);
@@ -103,7 +103,8 @@ void ChefManager::ProcessCookingOrders(ChefAI& chef) {
     for (const std::shared_ptr<Order>& order : kitchenManager->GetOrdersQueue()) {
         for (int i = 0; i < order->Quantity; ++i) {
             const auto index = static_cast<size_t>(i);
-            if (index < order->PortionsBeingProcessed.size() && order->PortionsBeingProcessed[index])
+            if (index < order->PortionsBeingProcessed.size() &&
+                order->PortionsBeingProcessed[index])
                 continue;
             for (Dish* dish : order->Dishes) {
                 if (!dish) continue;
@@ -156,7 +157,8 @@ void ChefManager::SaveChefData() {
     data.chefsData.clear();
     for (const ChefPrefabData& slot : chefPrefabData) {
         const ChefAI* chef = ChefOf(slot);
-        data.chefsData.push_back({chef ? chef->MoveSpeed() : 1.0f, slot.isActive, slot.isPurchased});
+        data.chefsData.push_back(
+            {chef ? chef->MoveSpeed() : 1.0f, slot.isActive, slot.isPurchased});
     }
     SaveSystem::SaveGameData(data);
 }

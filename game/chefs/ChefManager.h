@@ -17,7 +17,7 @@ class MenuManager;
 class QueueController;
 
 class ChefManager : public eng::Behaviour {
-public:
+  public:
     // Editor data.
     std::vector<eng::Ref<ChefAI>> chefs;  // the chefs at work, in dispatch order
     eng::Ref<QueueController> queueController;
@@ -38,7 +38,7 @@ public:
     std::vector<eng::GameObject*> ChefPrefabs() const;
     void SaveChefData();
 
-private:
+  private:
     void AssignTasks();
     void ProcessCookingOrders(ChefAI& chef);
     void LoadChefData();

@@ -17,7 +17,7 @@ class ChefManager;
 class SortingOrderFix;
 
 class GiftBoxClickHandler : public eng::Behaviour {
-public:
+  public:
     static constexpr float kOpenDelay = 0.3f;
 
     // Editor data.
@@ -33,7 +33,7 @@ public:
     void Start() override;
     void OnMouseDown() override;
 
-private:
+  private:
     // Belongs to the box: hiding the box before the delay ends cancels the call.
     eng::Routine AnimOpenChefBox();
 };

@@ -27,11 +27,13 @@ void AnimScript::ApplyRandomSkins() {
     eng::Skin& custom = *mixAndMatchSkin;
     auto pick = [&](const std::vector<std::string>& names) {
         if (names.empty()) return;
-        const std::string& name = names[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(names.size())))];
+        const std::string& name =
+            names[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(names.size())))];
         if (const eng::Skin* skin = data->FindSkin(name))
             custom.AddSkin(*skin);
         else
-            eng::Debug::LogWarning("Skin not found: " + name + " (on '" + gameObject().Path() + "')");
+            eng::Debug::LogWarning("Skin not found: " + name + " (on '" + gameObject().Path() +
+                                   "')");
     };
     pick(bodySkins);
     pick(headSkins);

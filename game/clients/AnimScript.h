@@ -16,7 +16,7 @@ class SkeletonAnimation;
 namespace game {
 
 class AnimScript : public eng::Behaviour {
-public:
+  public:
     eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
     std::vector<std::string> bodySkins{"Body/Body1", "Body/Body2"};
     std::vector<std::string> headSkins{"Head/Head1", "Head/Head2", "Head/Head3"};

@@ -31,10 +31,12 @@ eng::Routine BackgroundCharacterManager::ActivateCharacters() {
     eng::Ref<BackgroundCharacterManager> self(this);
     for (;;) {
         co_await eng::WaitForSeconds{eng::Random::Range(kMinPause, kMaxPause)};
-        const size_t index = static_cast<size_t>(eng::Random::Range(0, static_cast<int>(pathsBackRound.size())));
+        const size_t index =
+            static_cast<size_t>(eng::Random::Range(0, static_cast<int>(pathsBackRound.size())));
         PathBackRound& path = pathsBackRound[index];
         if (path.isOccupied || !path.pointA || !path.pointB) continue;
-        eng::GameObject* walkerObject = objectsPool ? objectsPool->GetPooledObjectBackgroundPassersby() : nullptr;
+        eng::GameObject* walkerObject =
+            objectsPool ? objectsPool->GetPooledObjectBackgroundPassersby() : nullptr;
         if (!walkerObject) continue;
         auto* walker = walkerObject->GetComponent<ClientsMovement>();
         if (!walker) continue;

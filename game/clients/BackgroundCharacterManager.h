@@ -14,7 +14,7 @@ namespace game {
 class ObjectsPool;
 
 class BackgroundCharacterManager : public eng::Behaviour {
-public:
+  public:
     static constexpr float kMinPause = 15;
     static constexpr float kMaxPause = 20;
 

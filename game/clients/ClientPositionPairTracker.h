@@ -9,7 +9,7 @@
 namespace game {
 
 class ClientPositionPairTracker : public eng::Behaviour {
-public:
+  public:
     std::optional<PositionPairClients> CurrentPair;
 };
 

@@ -23,7 +23,8 @@ bool IsWalking(std::string_view name) { return name == "walk" || name == "walk_b
 
 std::string Point(eng::Vec3 p) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x), static_cast<double>(p.y));
+    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x),
+                  static_cast<double>(p.y));
     return buf;
 }
 }  // namespace
@@ -61,15 +62,17 @@ void ClientsMovement::StartPath(eng::Vec3 target) {
     if (!agent) {
         if (!noAgentReported_) {
             noAgentReported_ = true;
-            eng::Debug::LogError("'" + gameObject().Path() + "' has no path agent, so it cannot walk");
+            eng::Debug::LogError("'" + gameObject().Path() +
+                                 "' has no path agent, so it cannot walk");
         }
         requestedPath_ = 0;
         return;
     }
     eng::Ref<ClientsMovement> self(this);
-    requestedPath_ = agent->StartPath(transform().position(), target, [self](const eng::PathResult& r) {
-        if (self) self->OnPathComplete(r);
-    });
+    requestedPath_ =
+        agent->StartPath(transform().position(), target, [self](const eng::PathResult& r) {
+            if (self) self->OnPathComplete(r);
+        });
 }
 
 void ClientsMovement::OnPathComplete(const eng::PathResult& result) {
@@ -99,8 +102,8 @@ eng::Routine ClientsMovement::MoveTo(eng::Vec3 target, std::function<void()> onR
             // for good by one failed search.
             if (!reported) {
                 reported = true;
-                eng::Debug::LogWarning("No path for '" + gameObject().Path() + "' to " + Point(target) + ": " +
-                                       failure_ + "; asking again");
+                eng::Debug::LogWarning("No path for '" + gameObject().Path() + "' to " +
+                                       Point(target) + ": " + failure_ + "; asking again");
             }
             co_await eng::WaitForSeconds{kPathRetryDelay};
             if (walks_ != walk) co_return;
@@ -117,7 +120,8 @@ eng::Routine ClientsMovement::MoveTo(eng::Vec3 target, std::function<void()> onR
             break;
         }
         eng::Vec3 waypoint = path->waypoints[static_cast<size_t>(currentWaypoint)];
-        eng::Vec3 now = eng::Vec3::MoveTowards(transform().position(), waypoint, moveSpeed * eng::Time::deltaTime());
+        eng::Vec3 now = eng::Vec3::MoveTowards(transform().position(), waypoint,
+                                               moveSpeed * eng::Time::deltaTime());
         transform().SetPosition(now);
         DetermineDirectionAndAnimate(lastPosition, now);
         lastPosition = now;
@@ -133,7 +137,8 @@ void ClientsMovement::MoveToPosition(eng::Vec3 target, std::function<void()> onR
     StartCoroutine(MoveTo(target, std::move(onReached)));
 }
 
-void ClientsMovement::DetermineDirectionAndAnimate(eng::Vec3 lastPosition, eng::Vec3 currentPosition) {
+void ClientsMovement::DetermineDirectionAndAnimate(eng::Vec3 lastPosition,
+                                                   eng::Vec3 currentPosition) {
     const float dx = currentPosition.x - lastPosition.x;
     const float dy = currentPosition.y - lastPosition.y;
     const float tiny = std::numeric_limits<float>::denorm_min();
@@ -168,7 +173,8 @@ void ClientsMovement::LateUpdate() {
     if (timer < interval) return;
     timer = 0;
     if (meshRenderer)
-        meshRenderer->sortingOrder = SortingOrderFix::OrderFor(transform().position().y, sortingOrderBase, offset);
+        meshRenderer->sortingOrder =
+            SortingOrderFix::OrderFor(transform().position().y, sortingOrderBase, offset);
 }
 
 void ClientsMovement::DisplayOrder(const Dish& dish, int quantity) {

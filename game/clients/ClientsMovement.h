@@ -31,7 +31,7 @@ struct Dish;
 class Table;
 
 class ClientsMovement : public eng::Behaviour {
-public:
+  public:
     // A failed path is asked for again after this long, until a path comes.
     static constexpr float kPathRetryDelay = 1.0f;
 
@@ -86,16 +86,16 @@ public:
     void Start() override;
     void LateUpdate() override;
 
-private:
+  private:
     eng::PathAgent* Agent();
 
     bool isBeingServed_ = false;
     Table* currentTable_ = nullptr;
     int portionsToCome_ = 0;
-    uint64_t walks_ = 0;            // the latest walk's number
-    uint64_t requestedPath_ = 0;    // the latest path request
-    uint64_t storedPath_ = 0;       // the request whose answer `path` holds
-    uint64_t failedPath_ = 0;       // the latest request answered with an error
+    uint64_t walks_ = 0;          // the latest walk's number
+    uint64_t requestedPath_ = 0;  // the latest path request
+    uint64_t storedPath_ = 0;     // the request whose answer `path` holds
+    uint64_t failedPath_ = 0;     // the latest request answered with an error
     std::string failure_;
     bool noAgentReported_ = false;
 };

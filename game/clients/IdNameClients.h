@@ -6,7 +6,7 @@
 namespace game {
 
 class IdNameClients : public eng::Behaviour {
-public:
+  public:
     int id = 0;
     ClientType clientType = ClientType::Заяц;
 

@@ -21,7 +21,8 @@ void ObjectsPool::Fields(eng::FieldVisitor& v) {
 void ObjectsPool::Awake() {
     pooledObjects.clear();
     inactiveObjects.clear();
-    if (templates.empty()) ReportOnce(noTemplateReported_, "has no templates, so it cannot make characters");
+    if (templates.empty())
+        ReportOnce(noTemplateReported_, "has no templates, so it cannot make characters");
     for (const auto& t : templates) {
         if (!t) continue;
         for (int i = 0; i < poolSizePerPrefab; ++i) {
@@ -46,9 +47,11 @@ eng::GameObject* ObjectsPool::TakeFree(bool asChild) {
             ReportOnce(noTemplateReported_, "has no templates, so it cannot make characters");
             return nullptr;
         }
-        const auto& t = templates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(templates.size())))];
+        const auto& t = templates[static_cast<size_t>(
+            eng::Random::Range(0, static_cast<int>(templates.size())))];
         if (!t) {
-            eng::Debug::LogError("ObjectsPool on '" + gameObject().Path() + "' has an empty template entry");
+            eng::Debug::LogError("ObjectsPool on '" + gameObject().Path() +
+                                 "' has an empty template entry");
             return nullptr;
         }
         eng::GameObject& copy = eng::Instantiate(*t, asChild ? &transform() : nullptr);
@@ -68,8 +71,8 @@ eng::GameObject* ObjectsPool::GetPooledObject() {
     }
     eng::GameObject* obj = TakeFree(true);
     if (!obj) return nullptr;
-    const PositionPairClients& pair =
-        positionPairs[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(positionPairs.size())))];
+    const PositionPairClients& pair = positionPairs[static_cast<size_t>(
+        eng::Random::Range(0, static_cast<int>(positionPairs.size())))];
     if (pair.startPosition) obj->transform().SetPosition(pair.startPosition->position());
     auto* tracker = obj->GetComponent<ClientPositionPairTracker>();
     if (!tracker) tracker = &obj->AddComponent<ClientPositionPairTracker>();

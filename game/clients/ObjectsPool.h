@@ -13,7 +13,7 @@
 namespace game {
 
 class ObjectsPool : public eng::Behaviour {
-public:
+  public:
     // Editor data.
     std::vector<eng::Ref<eng::GameObject>> templates;
     std::vector<PositionPairClients> positionPairs;  // the client pool's entrances
@@ -34,7 +34,7 @@ public:
     void ReturnObjectToPool(eng::GameObject* obj);
     void AssignRandomSkin(eng::GameObject* obj);
 
-private:
+  private:
     eng::GameObject* TakeFree(bool asChild);
     void ReportOnce(bool& flag, const char* what);
 

@@ -10,7 +10,7 @@ class FieldVisitor;
 namespace game {
 
 class PathBackRound {
-public:
+  public:
     eng::Ref<eng::Transform> pointA;
     eng::Ref<eng::Transform> pointB;
     bool isOccupied = false;  // a passer-by is walking it

@@ -4,7 +4,8 @@
 
 namespace game {
 
-PositionPairClients::PositionPairClients(eng::Ref<eng::Transform> start, eng::Ref<eng::Transform> end)
+PositionPairClients::PositionPairClients(eng::Ref<eng::Transform> start,
+                                         eng::Ref<eng::Transform> end)
     : startPosition(std::move(start)), endPosition(std::move(end)) {}
 
 void PositionPairClients::Fields(eng::FieldVisitor& v) {

@@ -10,7 +10,7 @@ class FieldVisitor;
 namespace game {
 
 class PositionPairClients {
-public:
+  public:
     eng::Ref<eng::Transform> startPosition;
     eng::Ref<eng::Transform> endPosition;
 

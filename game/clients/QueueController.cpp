@@ -20,13 +20,15 @@ void QueueController::Fields(eng::FieldVisitor& v) {
 
 void QueueController::Start() {
     if (tables.empty())
-        eng::Debug::LogError("QueueController on '" + gameObject().Path() + "' has no tables, so no client will come");
+        eng::Debug::LogError("QueueController on '" + gameObject().Path() +
+                             "' has no tables, so no client will come");
     if (!objectsPool)
         eng::Debug::LogError("QueueController on '" + gameObject().Path() +
                              "' has no client pool, so no client will come");
     for (size_t i = 0; i < tables.size(); ++i)
         if (!tables[i].Position)
-            eng::Debug::LogError("QueueController on '" + gameObject().Path() + "': table " + std::to_string(i + 1) +
+            eng::Debug::LogError("QueueController on '" + gameObject().Path() + "': table " +
+                                 std::to_string(i + 1) +
                                  " has no Position, so no client is called to it");
     LoadState();
     StartCoroutine(CallClientsWithDelayCoroutine(kStartSpacing));
@@ -39,9 +41,13 @@ eng::GameObject* QueueController::GetNextWaitingClient() {
     return client;
 }
 
-void QueueController::AddClientToAwaitingOrders(eng::GameObject* client) { clientsAwaitingOrders.emplace_back(client); }
+void QueueController::AddClientToAwaitingOrders(eng::GameObject* client) {
+    clientsAwaitingOrders.emplace_back(client);
+}
 
-void QueueController::AddClientToWaitingList(eng::GameObject* client) { waitingClients.emplace_back(client); }
+void QueueController::AddClientToWaitingList(eng::GameObject* client) {
+    waitingClients.emplace_back(client);
+}
 
 eng::Routine QueueController::CallClientsWithDelayCoroutine(float delay) {
     // One pass over the tables; each table is marked occupied before any wait, so routines that
@@ -58,7 +64,9 @@ eng::Routine QueueController::CallClientsWithDelayCoroutine(float delay) {
     }
 }
 
-void QueueController::CheckForFreeTableAndCallClient(float delay) { StartCoroutine(CallClientsWithDelayCoroutine(delay)); }
+void QueueController::CheckForFreeTableAndCallClient(float delay) {
+    StartCoroutine(CallClientsWithDelayCoroutine(delay));
+}
 
 void QueueController::MoveClientToTable(eng::GameObject* client, Table& table) {
     auto* walker = client ? client->GetComponent<ClientsMovement>() : nullptr;
@@ -114,7 +122,8 @@ void QueueController::OpenNewTables(float numberOfTables) {
     if (opened == 0)
         eng::Debug::Log("Все столы уже открыты или нет доступных столов для открытия.");
     else
-        for (int i = 0; i < opened; ++i) StartCoroutine(CallClientsWithDelayCoroutine(kOpenSpacing));
+        for (int i = 0; i < opened; ++i)
+            StartCoroutine(CallClientsWithDelayCoroutine(kOpenSpacing));
     SaveState();
 }
 
@@ -129,7 +138,8 @@ void QueueController::SaveState() {
 void QueueController::LoadState() {
     GameDataManager* manager = GameDataManager::Instance.get();
     if (!manager) return;
-    const std::vector<QueueControllerData::TableData>& saved = manager->GetGameData().queueControllerData.tables;
+    const std::vector<QueueControllerData::TableData>& saved =
+        manager->GetGameData().queueControllerData.tables;
     size_t n = std::min(saved.size(), tables.size());
     for (size_t i = 0; i < n; ++i) tables[i].IsOpen = saved[i].IsOpen;
 }

@@ -17,7 +17,7 @@ namespace game {
 class ObjectsPool;
 
 class QueueController : public eng::Behaviour {
-public:
+  public:
     static constexpr float kStartSpacing = 0.6f;  // between clients called at the scene start
     static constexpr float kOpenSpacing = 1.0f;   // between clients called to newly opened tables
 

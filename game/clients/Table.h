@@ -12,7 +12,7 @@ class FieldVisitor;
 namespace game {
 
 class Table {
-public:
+  public:
     eng::Ref<eng::Transform> Position;
     bool IsOpen = false;      // in use; saved
     bool IsOccupied = false;  // a client was called here and is not yet served

@@ -8,7 +8,7 @@ namespace game {
 class AnimScript;
 
 class ZombiActiveAnimLoadScene : public eng::Behaviour {
-public:
+  public:
     eng::Ref<AnimScript> _animScript;
 
     void Start() override;

@@ -31,7 +31,8 @@ void BoosterMoney::Awake() { CheckBoosterStatus(); }
 void BoosterMoney::AddCoinsWithBooster(const Money& amount, eng::Vec3 position) {
     const Money pay = IsBoosterMoneyActive ? Money(amount * 2) : amount;
     if (!currencyManager) {
-        eng::Debug::LogError("BoosterMoney: the coin wallet is not assigned; the portion is not paid.");
+        eng::Debug::LogError(
+            "BoosterMoney: the coin wallet is not assigned; the portion is not paid.");
         return;
     }
     currencyManager->AddCoins(pay);
@@ -71,8 +72,9 @@ void BoosterMoney::CheckBoosterStatus() {
         } else {
             const double ahead = -(eng::Clock::UtcNow() - *end).TotalSeconds();
             if (ahead > kMaxStoredAheadSeconds) {
-                eng::Debug::LogWarning("BoosterMoney: the stored booster end time \"" + stored +
-                                       "\" lies implausibly far ahead; the booster is not resumed.");
+                eng::Debug::LogWarning(
+                    "BoosterMoney: the stored booster end time \"" + stored +
+                    "\" lies implausibly far ahead; the booster is not resumed.");
             } else if (ahead > 0) {
                 remainingBoosterTime = static_cast<float>(ahead);
                 StartCoroutine(BoosterTimer());

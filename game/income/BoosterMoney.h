@@ -22,7 +22,7 @@ class CoinsDropManager;
 class Table;
 
 class BoosterMoney : public eng::Behaviour {
-public:
+  public:
     static constexpr const char* kActivationTimeKey = "BoosterActivationTime";
     // No run of activations reaches this far ahead; a stored end beyond it comes from a clock
     // that was wrong when it was written and is not trusted.
@@ -59,7 +59,7 @@ public:
     // "09m:59s" below an hour, "1h:05m" from an hour on (hours of the day only).
     static std::string FormatTime(float time);
 
-private:
+  private:
     eng::Routine BoosterTimer();
     void ShowRunningLook();
     static void SetShown(const eng::Ref<eng::GameObject>& go, bool shown);

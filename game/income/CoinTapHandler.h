@@ -17,7 +17,7 @@ class SortingOrderFix;
 class Table;
 
 class CoinTapHandler : public eng::Behaviour {
-public:
+  public:
     eng::Ref<CurrencyManager> currencyManager;
     Table* table = nullptr;
     eng::Ref<CoinsDropManager> coinsDropManager;
@@ -38,7 +38,7 @@ public:
     void StartAnimDropCoin();
     bool IsCollected() const { return collected_; }
 
-private:
+  private:
     bool searched_ = false;
     bool collected_ = false;
 };

@@ -33,9 +33,7 @@ void CoinsDropManager::TryDropCoins(Table* table, const Money& dishCost) {
     if (IsDropSuccessful() && DropCoin(table, dishCost)) table->IsCoinPositionOccupied = true;
 }
 
-bool CoinsDropManager::IsDropSuccessful() {
-    return eng::Random::Range(0, 100) < dropChancePercent;
-}
+bool CoinsDropManager::IsDropSuccessful() { return eng::Random::Range(0, 100) < dropChancePercent; }
 
 bool CoinsDropManager::DropCoin(Table* table, const Money& dishCost) {
     if (!table->CoinPosition) {
@@ -74,7 +72,8 @@ void CoinsDropManager::UpdateCoinComponents(eng::GameObject* coin, const Money& 
         handler->SetTable(table);
     }
     if (coin->transform().childCount() > 0) {
-        if (auto* label = coin->transform().GetChild(0).gameObject().GetComponent<eng::TextRenderer>())
+        if (auto* label =
+                coin->transform().GetChild(0).gameObject().GetComponent<eng::TextRenderer>())
             label->text = CurrencyConverter::ConvertCurrency(coinValue);
     }
 }

@@ -18,7 +18,7 @@ class SplashCoinPool;
 class Table;
 
 class CoinsDropManager : public eng::Behaviour {
-public:
+  public:
     // Editor data.
     bool isActiveCoinDrop = false;
     int32_t dropChancePercent = 10;

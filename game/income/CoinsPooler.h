@@ -10,7 +10,7 @@
 namespace game {
 
 class CoinsPooler : public eng::Behaviour {
-public:
+  public:
     // Editor data.
     eng::Ref<eng::GameObject> prefabToPool;
     int32_t poolSize = 0;

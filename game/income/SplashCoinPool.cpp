@@ -65,8 +65,8 @@ eng::GameObject* SplashCoinPool::GetCoinBoomhPooledObject(eng::Vec3 startPositio
     eng::GameObject* boom =
         TakeFree(pooledObjectsCoinBoomEffects, prefabToPoolCoinBoomEffects, "coin burst");
     if (!boom) return nullptr;
-    boom->transform().SetPosition({startPosition.x, startPosition.y + kCoinBoomRise,
-                                   startPosition.z});
+    boom->transform().SetPosition(
+        {startPosition.x, startPosition.y + kCoinBoomRise, startPosition.z});
     boom->SetActive(true);
     if (auto* feedback = boom->GetComponent<eng::FeedbackSequence>()) feedback->Play();
     return boom;

@@ -12,7 +12,7 @@
 namespace game {
 
 class SplashCoinPool : public eng::Behaviour {
-public:
+  public:
     // How far above the amount label the coin burst shows.
     static constexpr float kCoinBoomRise = 2.0f;
 
@@ -32,7 +32,7 @@ public:
     // Plays a coin burst a little above the point; the burst object, or none without a template.
     eng::GameObject* GetCoinBoomhPooledObject(eng::Vec3 startPosition);
 
-private:
+  private:
     static eng::GameObject* TakeFree(std::vector<eng::Ref<eng::GameObject>>& pool,
                                      const eng::Ref<eng::GameObject>& prefab, const char* what);
 };

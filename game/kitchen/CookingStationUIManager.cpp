@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Culture.h"
 #include "engine/services/FeedbackSequence.h"
+#include "engine/services/ITextSink.h"
 #include "engine/services/LocalizedText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -88,7 +89,7 @@ void CookingStationUIManager::UpdateDishInfoUI(StationPanelPair& pair) {
     if (ui.rewardText)
         ui.rewardText->text = CurrencyConverter::ConvertCurrency(dish->currentReward.Value());
     if (ui.nameDishTextLocalizer)
-        ui.nameDishTextLocalizer->Bind(menuManager->localizationTableDish, dish->nameDishKey);
+        BindLabel(*ui.nameDishTextLocalizer, menuManager->localizationTableDish, dish->nameDishKey);
     if (dish->currentLevel >= menuManager->GetMaxLevelsForStations()) {
         if (ui.upgradeCostText) ui.upgradeCostText->text = "MAX";
         if (eng::Slider* slider = ui.progressSlider.get()) {
@@ -122,6 +123,19 @@ void CookingStationUIManager::UpdateStarsAndProgress(StationPanelPair& pair) {
     int32_t prev = stars > 0 ? levels[stars - 1] : 0;
     slider->SetMaxValue(static_cast<float>(levels[stars] - prev));
     slider->SetValue(static_cast<float>(dish->currentLevel - prev));
+}
+
+void CookingStationUIManager::BindLabel(eng::LocalizedText& label, const std::string& table,
+                                        const std::string& key) {
+    eng::GameObject& go = label.gameObject();
+    if (!go.GetComponent<eng::ITextSink>())
+        if (eng::Text* text = go.GetComponent<eng::Text>()) {
+            eng::Ref<eng::Text> target(text);
+            label.SetSink([target](const std::string& s) {
+                if (target) target->text = s;
+            });
+        }
+    label.Bind(table, key);
 }
 
 StationPanelPair* CookingStationUIManager::GetStationPanelPair(const std::string& dishName) {

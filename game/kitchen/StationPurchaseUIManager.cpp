@@ -43,8 +43,8 @@ void StationPurchaseUIManager::InitializePanelData(StationPurchasePanelData& pan
         panelData.purchaseCostText->text =
             CurrencyConverter::ConvertCurrency(panelData.purchaseCost.Value());
     if (panelData.nameBuyDishTextLocalizer)
-        panelData.nameBuyDishTextLocalizer->Bind(menuManager->localizationTableDish,
-                                                 dish->nameDishKey);
+        CookingStationUIManager::BindLabel(*panelData.nameBuyDishTextLocalizer,
+                                           menuManager->localizationTableDish, dish->nameDishKey);
 }
 
 void StationPurchaseUIManager::ActivatePanel(std::string stationName) {

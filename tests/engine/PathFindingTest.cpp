@@ -16,7 +16,7 @@ namespace {
 
 // A 10 x 10 floor of unit cells from (0, 0), with a wall at x 5..6 from the bottom up to y 8.
 class PathFinding : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         GameObject& go = GameObject::Create("Floor");
@@ -34,7 +34,10 @@ protected:
         ASSERT_FALSE(r.waypoints.empty());
         for (size_t i = 0; i < r.waypoints.size(); ++i) {
             EXPECT_TRUE(grid->IsWalkable(r.waypoints[i])) << "waypoint " << i;
-            if (i > 0) EXPECT_TRUE(grid->LineOfSight(r.waypoints[i - 1].xy(), r.waypoints[i].xy())) << "leg " << i;
+            if (i > 0) {
+                EXPECT_TRUE(grid->LineOfSight(r.waypoints[i - 1].xy(), r.waypoints[i].xy()))
+                    << "leg " << i;
+            }
         }
     }
 
@@ -61,8 +64,9 @@ TEST_F(PathFinding, BendsAroundAWallAndKeepsToFreeCells) {
 }
 
 TEST_F(PathFinding, AnswersEachKindOfRequest) {
-    grid->blockedAreas.push_back({{5, 8}, {6, 10}});  // the wall up to the top: the right half is cut off
-    grid->blockedAreas.push_back({{2, 5}, {3, 6}});   // a pillar
+    grid->blockedAreas.push_back(
+        {{5, 8}, {6, 10}});  // the wall up to the top: the right half is cut off
+    grid->blockedAreas.push_back({{2, 5}, {3, 6}});  // a pillar
     grid->Rebuild();
     struct Case {
         const char* what;
@@ -89,7 +93,9 @@ TEST_F(PathFinding, AnswersEachKindOfRequest) {
         }
         ASSERT_FALSE(r.error) << r.errorText;
         ExpectWalkable(r);
-        if (c.waypoints) EXPECT_EQ(r.waypoints.size(), c.waypoints);
+        if (c.waypoints) {
+            EXPECT_EQ(r.waypoints.size(), c.waypoints);
+        }
         EXPECT_EQ(r.waypoints.back(), c.to);
     }
 }

@@ -28,7 +28,7 @@ const char* kKind = R"({
   "animations":{"idle":{"duration":2},"walk":{"duration":0.5},"walk_back":{"duration":0.5}}})";
 
 class SkeletonAnimationTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         std::string error;
@@ -79,19 +79,23 @@ TEST_F(SkeletonAnimationTest, CombinedSkinShowsAfterSetupPose) {
     custom.AddSkin(*data->FindSkin("default"));
     sk->SetSkin(custom);
     anim->ApplyState();
-    EXPECT_EQ(SlotsShown(), (std::vector<std::string>{"legs=square"})) << "a later skin waits for the setup pose";
+    EXPECT_EQ(SlotsShown(), (std::vector<std::string>{"legs=square"}))
+        << "a later skin waits for the setup pose";
 
     int resets = sk->setupPoseCount();
     sk->SetSlotsToSetupPose();
     anim->ApplyState();
     EXPECT_EQ(sk->setupPoseCount(), resets + 1);
     EXPECT_EQ(anim->skinName(), "custom");
-    EXPECT_EQ(anim->skinParts(), (std::vector<std::string>{"Body/A", "Head/A", "Body/B", "default"}));
-    EXPECT_EQ(SlotsShown(), (std::vector<std::string>{"legs=square", "body=rounded", "head=circle"}));
+    EXPECT_EQ(anim->skinParts(),
+              (std::vector<std::string>{"Body/A", "Head/A", "Body/B", "default"}));
+    EXPECT_EQ(SlotsShown(),
+              (std::vector<std::string>{"legs=square", "body=rounded", "head=circle"}));
 
     // Walking away shows the back picture where a part has one.
     anim->SetAnimation("walk_back", true);
-    EXPECT_EQ(SlotsShown(), (std::vector<std::string>{"legs=square", "body=rounded", "head=square"}));
+    EXPECT_EQ(SlotsShown(),
+              (std::vector<std::string>{"legs=square", "body=rounded", "head=square"}));
 }
 
 TEST_F(SkeletonAnimationTest, DrawsEachPartMirroredWithTheCharacter) {
@@ -127,7 +131,9 @@ TEST_F(SkeletonAnimationTest, DrawsEachPartMirroredWithTheCharacter) {
 
 TEST_F(SkeletonAnimationTest, MotionsMoveThePartsByKind) {
     // A quarter loop in: walking lifts the body, idling barely moves it, legs stride sideways.
-    auto body = [](const char* motion) { return CharacterMotion::Evaluate(motion, "body", 0.25f).move; };
+    auto body = [](const char* motion) {
+        return CharacterMotion::Evaluate(motion, "body", 0.25f).move;
+    };
     EXPECT_GT(body("walk").y, 0.05f);
     EXPECT_GT(body("walk_back").y, 0.05f);
     EXPECT_LT(std::abs(body("idle").y), 0.05f);
@@ -138,7 +144,9 @@ TEST_F(SkeletonAnimationTest, MotionsMoveThePartsByKind) {
 TEST(SkeletonData, RejectsPartsOfUnknownSlots) {
     std::string error;
     auto bad = SkeletonData::FromJson(
-        "broken", nlohmann::json::parse(R"({"slots":[{"name":"body"}],"skins":{"x":[{"slot":"tail"}]}})"), error);
+        "broken",
+        nlohmann::json::parse(R"({"slots":[{"name":"body"}],"skins":{"x":[{"slot":"tail"}]}})"),
+        error);
     EXPECT_FALSE(bad);
     EXPECT_NE(error.find("tail"), std::string::npos);
 }
@@ -149,12 +157,14 @@ TEST(SkeletonLibrary, ShippedCharactersHaveTheGamesSkinsAndAnimations) {
         SCOPED_TRACE(kind);
         const SkeletonData* d = SkeletonLibrary::Find(kind);
         ASSERT_NE(d, nullptr);
-        for (const char* anim : {"idle", "walk", "walk_back"}) EXPECT_TRUE(d->FindAnimation(anim)) << anim;
-        for (const char* skin : {"Body/Body1", "Body/Body2", "Head/Head1", "Head/Head2", "Head/Head3", "Leg/leg1",
-                                 "Leg/leg2", "default"})
+        for (const char* anim : {"idle", "walk", "walk_back"})
+            EXPECT_TRUE(d->FindAnimation(anim)) << anim;
+        for (const char* skin : {"Body/Body1", "Body/Body2", "Head/Head1", "Head/Head2",
+                                 "Head/Head3", "Leg/leg1", "Leg/leg2", "default"})
             EXPECT_TRUE(d->FindSkin(skin)) << skin;
         for (const Skin& s : d->skins)
-            for (const Skin::Part& p : s.parts()) EXPECT_NE(Assets::GetSprite(p.sprite), nullptr) << p.sprite;
+            for (const Skin::Part& p : s.parts())
+                EXPECT_NE(Assets::GetSprite(p.sprite), nullptr) << p.sprite;
     }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Random.h"
 #include "engine/services/Screen.h"
+#include "engine/services/Vibrator.h"
 
 namespace eng {
 
@@ -24,6 +25,7 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options) : options_(std::move(opt
     Application::Reset();
     Screen::Reset();
     CrashReporter::Reset();
+    Vibrator::Reset();
     AtomicFile::SetFailureHook(nullptr);
     Application::SetPlatform(RuntimePlatform::Headless);
     Random::InitState(static_cast<int>(options_.seed));

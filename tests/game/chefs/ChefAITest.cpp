@@ -17,10 +17,12 @@ namespace cheftest {
 namespace {
 
 class ChefAITest : public ChefScene {
-protected:
+  protected:
     eng::Vec3 OrderPlace(size_t t) { return queue().tables.at(t).OrderPosition->position(); }
     int PathRequests(game::ChefAI& c) { return c.GetComponent<eng::PathAgent>()->requestCount(); }
-    bool RingShown(game::ChefAI& c) { return c.circleSliderObject->gameObject().activeInHierarchy(); }
+    bool RingShown(game::ChefAI& c) {
+        return c.circleSliderObject->gameObject().activeInHierarchy();
+    }
     float Fill(game::ChefAI& c) { return c.circleSlider->fillAmount; }
     bool Served(eng::GameObject& client) { return Walker(client).CurrentTable() == nullptr; }
 };
@@ -31,7 +33,7 @@ TEST_F(ChefAITest, AnOrderIsTakenOnTheSpotOnlyWithinTheOrderDistance) {
         bool walks;
     };
     // The vertical test admits the distance itself, the horizontal one does not.
-    const Case cases[] = {{0.5f, -1.0f, false}, {1.0f, 0, true},      {0, 1.0f, false},
+    const Case cases[] = {{0.5f, -1.0f, false},  {1.0f, 0, true},   {0, 1.0f, false},
                           {-0.99f, 0.5f, false}, {0, -1.01f, true}, {-1.0f, 0.2f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
@@ -120,7 +122,8 @@ TEST_F(ChefAITest, AMenuWithNoWeightLeftStillMarksTheClientAsOrdered) {
     // Both dishes on the menu and ordered before, and neither with any weight.
     std::string scene = kRestaurant;
     auto replaceAll = [&scene](const std::string& from, const std::string& to) {
-        for (size_t at = scene.find(from); at != std::string::npos; at = scene.find(from, at + to.size()))
+        for (size_t at = scene.find(from); at != std::string::npos;
+             at = scene.find(from, at + to.size()))
             scene.replace(at, from.size(), to);
     };
     replaceAll(R"("baseWeight":10)", R"("baseWeight":0)");
@@ -174,7 +177,9 @@ TEST_F(ChefAITest, AServedPortionIsPaidThroughTheBoosterAndTheTipIsWorkedOutOnTh
         int checked = 0;
         while (cook.IsDelivering() && checked < 600) {
             Step();
-            if (cook.IsDelivering()) EXPECT_EQ(carried->sortingOrder, previousBody - 1);
+            if (cook.IsDelivering()) {
+                EXPECT_EQ(carried->sortingOrder, previousBody - 1);
+            }
             previousBody = body->sortingOrder;
             ++checked;
         }
@@ -290,8 +295,9 @@ TEST_F(ChefAITest, WalkingPicksTheAnimationAndTheFacingFromEachStep) {
         float scaleX;  // the picture's x scale after the step, starting from +1
         float timeScale;
     };
-    const Case cases[] = {{1, 1, "walk_back", -1, 1.5f}, {1, -1, "walk", 1, 1.5f},   {1, 0, "walk", 1, 1.5f},
-                          {-1, 0, "walk", -1, 1.5f},     {-1, 1, "walk_back", 1, 1.5f}, {0, 1, "walk_back", 1, 1.5f},
+    const Case cases[] = {{1, 1, "walk_back", -1, 1.5f}, {1, -1, "walk", 1, 1.5f},
+                          {1, 0, "walk", 1, 1.5f},       {-1, 0, "walk", -1, 1.5f},
+                          {-1, 1, "walk_back", 1, 1.5f}, {0, 1, "walk_back", 1, 1.5f},
                           {0, 0, "idle", 1, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);

@@ -37,7 +37,8 @@
 
 namespace cheftest {
 
-inline const char* kRestaurant = R"({"scene":"ChefTest","sortingLayers":["Background","Default","Overlay"],"objects":[
+inline const char* kRestaurant =
+    R"({"scene":"ChefTest","sortingLayers":["Background","Default","Overlay"],"objects":[
   {"id":"cam","name":"Main Camera","tag":"MainCamera","components":[{"type":"Camera","fields":{"orthographicSize":8}}]},
   {"id":"money","prefab":"Level1Money"},
   {"id":"income","prefab":"Level1Income"},
@@ -76,7 +77,7 @@ inline const char* kRestaurant = R"({"scene":"ChefTest","sortingLayers":["Backgr
   {"id":"chefs","prefab":"Level1Chefs"}]})";
 
 class ChefScene : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ResetStatics();
@@ -107,7 +108,8 @@ protected:
         Step();
         engine().workers().RunPending();
         Step();
-        ASSERT_TRUE(game::GameDataManager::Instance && game::GameDataManager::Instance->IsDataLoaded());
+        ASSERT_TRUE(game::GameDataManager::Instance &&
+                    game::GameDataManager::Instance->IsDataLoaded());
     }
 
     // Opens the restaurant and lets everything start; the dishes keep their scene values, with
@@ -173,7 +175,7 @@ protected:
     game::Dish& dish(size_t i) { return menu_->dishes.at(i); }
     game::Money Coins() const { return wallet_->GetCurrentCoins(); }
 
-private:
+  private:
     game::ChefManager* roster_ = nullptr;
     game::QueueController* queue_ = nullptr;
     game::KitchenManager* kitchen_ = nullptr;

@@ -14,23 +14,26 @@ namespace {
 
 // A street 16 long with `paths` paths along it, one passer-by template.
 class Street : public ClientsTest {
-protected:
+  protected:
     game::BackgroundCharacterManager& OpenStreet(int paths, float speed) {
-        std::string objects = Floor(16, 4) + "," + R"({"id":"templates","name":"Templates","active":false},)" +
-                              Walker("P", R"(,"parent":"templates")", false, speed) + "," +
-                              R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{)"
-                              R"("templates":[{"ref":"P"}],"poolSizePerPrefab":1}}]})";
+        std::string objects =
+            Floor(16, 4) + "," + R"({"id":"templates","name":"Templates","active":false},)" +
+            Walker("P", R"(,"parent":"templates")", false, speed) + "," +
+            R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{)"
+            R"("templates":[{"ref":"P"}],"poolSizePerPrefab":1}}]})";
         std::string list;
         for (int i = 0; i < paths; ++i) {
             std::string n = std::to_string(i), y = std::to_string(i + 1);
             objects += R"(,{"id":"a)" + n + R"(","name":"A)" + n + R"(","pos":[0.5,)" + y + R"(]})";
-            objects += R"(,{"id":"b)" + n + R"(","name":"B)" + n + R"(","pos":[15.5,)" + y + R"(]})";
+            objects +=
+                R"(,{"id":"b)" + n + R"(","name":"B)" + n + R"(","pos":[15.5,)" + y + R"(]})";
             if (i) list += ",";
             list += R"({"pointA":{"ref":"a)" + n + R"("},"pointB":{"ref":"b)" + n + R"("}})";
         }
-        objects += R"(,{"id":"street","name":"Street","components":[{"type":"BackgroundCharacterManager","fields":{)"
-                   R"("objectsPool":{"ref":"pool"},"pathsBackRound":[)" +
-                   list + "]}}]}";
+        objects +=
+            R"(,{"id":"street","name":"Street","components":[{"type":"BackgroundCharacterManager","fields":{)"
+            R"("objectsPool":{"ref":"pool"},"pathsBackRound":[)" +
+            list + "]}}]}";
         Open(objects);
         return Get<game::BackgroundCharacterManager>("Street");
     }
@@ -55,7 +58,8 @@ TEST_F(Street, PasserbyFromTheFarEndCrossesAndFreesItsPath) {
     eng::GameObject* p = Get<game::ObjectsPool>("Pool").pooledObjects[0].get();
     EXPECT_LT(eng::Vec3::Distance(p->transform().position(), {15.5f, 2, 0}), 1.0f);
 
-    ASSERT_TRUE(runner().StepUntil([&] { return !p->activeSelf(); }, 400));  // 15 units at 5 per second
+    ASSERT_TRUE(
+        runner().StepUntil([&] { return !p->activeSelf(); }, 400));  // 15 units at 5 per second
     EXPECT_LT(eng::Vec3::Distance(p->transform().position(), {0.5f, 2, 0}), 0.2f);
     EXPECT_FALSE(m.pathsBackRound[1].isOccupied);
     EXPECT_EQ(Get<game::ObjectsPool>("Pool").inactiveObjects.size(), 1u);
@@ -68,7 +72,8 @@ TEST_F(Street, NobodyIsSentAlongAPathSomeoneIsStillWalking) {
     EXPECT_TRUE(m.pathsBackRound[0].isOccupied);
     runner().StepSeconds(60);  // three more tries, each finding the path taken
     EXPECT_EQ(ActiveWalkers(), 1);
-    EXPECT_EQ(Get<game::ObjectsPool>("Pool").pooledObjects.size(), 1u) << "no second passer-by was made";
+    EXPECT_EQ(Get<game::ObjectsPool>("Pool").pooledObjects.size(), 1u)
+        << "no second passer-by was made";
 }
 
 TEST_F(Street, NoPathsIsReportedAndNobodyWalks) {

@@ -17,7 +17,7 @@
 namespace clientstest {
 
 class ClientsTest : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         eng::Random::ClearScript();
@@ -34,8 +34,9 @@ protected:
     // Opens a scene made of these objects (a comma-separated list of JSON objects).
     void Open(const std::string& objects) {
         eng::SceneManager::RegisterSceneJson(
-            "ClientsTest", R"({"scene":"ClientsTest","sortingLayers":["Background","Default","Overlay"],"objects":[)" +
-                               objects + "]}");
+            "ClientsTest",
+            R"({"scene":"ClientsTest","sortingLayers":["Background","Default","Overlay"],"objects":[)" +
+                objects + "]}");
         ASSERT_TRUE(runner().LoadScene("ClientsTest"));
     }
 
@@ -43,30 +44,34 @@ protected:
     static std::string Floor(int w, int h, const std::string& blocked = "[]") {
         return R"({"id":"floor","name":"Floor","components":[{"type":"WalkableGrid","fields":{"origin":[0,0],)"
                R"("cellSize":1,"width":)" +
-               std::to_string(w) + R"(,"height":)" + std::to_string(h) + R"(,"blockedAreas":)" + blocked + "}}]}";
+               std::to_string(w) + R"(,"height":)" + std::to_string(h) + R"(,"blockedAreas":)" +
+               blocked + "}}]}";
     }
 
     // A walker with a path agent, a random look and, with `bubble`, an order bubble. Its visual
     // child is `<id>_visual`, its bubble `<id>_bubble` with `<id>_text` and `<id>_dish`.
     static std::string Walker(const std::string& id, const std::string& extra, bool bubble = false,
                               float speed = 5) {
-        std::string refs = R"("spriteClients":{"ref":")" + id + R"(_visual"},"skeletonAnimation":{"ref":")" + id +
+        std::string refs = R"("spriteClients":{"ref":")" + id +
+                           R"(_visual"},"skeletonAnimation":{"ref":")" + id +
                            R"(_visual"},"meshRenderer":{"ref":")" + id + R"(_visual"})";
         if (bubble)
             refs += R"(,"orderDisplay":{"ref":")" + id + R"(_bubble"},"orderText":{"ref":")" + id +
                     R"(_text"},"orderSprite":{"ref":")" + id + R"(_dish"})";
-        std::string children = R"({"id":")" + id +
-                               R"(_visual","name":"Visual","components":[{"type":"SkeletonAnimation",)"
-                               R"("fields":{"skeletonData":"client_hare"}}]})";
+        std::string children =
+            R"({"id":")" + id +
+            R"(_visual","name":"Visual","components":[{"type":"SkeletonAnimation",)"
+            R"("fields":{"skeletonData":"client_hare"}}]})";
         if (bubble)
-            children += R"(,{"id":")" + id + R"(_bubble","name":"Bubble","active":false,"children":[{"id":")" + id +
-                        R"(_text","name":"Text","components":[{"type":"TextRenderer"}]},{"id":")" + id +
-                        R"(_dish","name":"Dish","components":[{"type":"SpriteRenderer"}]}]})";
+            children += R"(,{"id":")" + id +
+                        R"(_bubble","name":"Bubble","active":false,"children":[{"id":")" + id +
+                        R"(_text","name":"Text","components":[{"type":"TextRenderer"}]},{"id":")" +
+                        id + R"(_dish","name":"Dish","components":[{"type":"SpriteRenderer"}]}]})";
         return R"({"id":")" + id + R"(","name":")" + id + "\"" + extra +
-               R"(,"components":[{"type":"ClientsMovement","fields":{"moveSpeed":)" + std::to_string(speed) +
-               R"(,"nextWaypointDistance":0.2,)" + refs +
-               R"(}},{"type":"PathAgent"},{"type":"AnimScript","fields":{"skeletonAnimation":{"ref":")" + id +
-               R"(_visual"}}}],"children":[)" + children + "]}";
+               R"(,"components":[{"type":"ClientsMovement","fields":{"moveSpeed":)" +
+               std::to_string(speed) + R"(,"nextWaypointDistance":0.2,)" + refs +
+               R"(}},{"type":"PathAgent"},{"type":"AnimScript","fields":{"skeletonAnimation":{"ref":")" +
+               id + R"(_visual"}}}],"children":[)" + children + "]}";
     }
 
     eng::GameObject& Object(const std::string& path) {

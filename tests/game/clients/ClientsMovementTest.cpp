@@ -21,7 +21,7 @@ namespace {
 using eng::Vec3;
 
 class Walking : public ClientsTest {
-protected:
+  protected:
     // A walker standing at (1, 1) on an empty 10 x 10 floor.
     game::ClientsMovement& Open1(bool bubble = false) {
         Open(Floor(10, 10) + "," + Walker("W", R"(,"pos":[1,1])", bubble));
@@ -70,10 +70,14 @@ TEST_F(Walking, AnimationAndMirroringFollowEachStep) {
         const char* animation;
         float endX;
     } cases[] = {
-        {"right and up", 1, {1, 1, 0}, "walk_back", -1},   {"left and up", -1, {-1, 1, 0}, "walk_back", 1},
-        {"right and down", -1, {1, -1, 0}, "walk", 1},     {"straight right", -1, {1, 0, 0}, "walk", 1},
-        {"straight left", 1, {-1, 0, 0}, "walk", -1},      {"straight up", -1, {0, 1, 0}, "walk_back", -1},
-        {"straight down", -1, {0, -1, 0}, "walk", -1},     {"not moving", -1, {0, 0, 0}, "idle", -1},
+        {"right and up", 1, {1, 1, 0}, "walk_back", -1},
+        {"left and up", -1, {-1, 1, 0}, "walk_back", 1},
+        {"right and down", -1, {1, -1, 0}, "walk", 1},
+        {"straight right", -1, {1, 0, 0}, "walk", 1},
+        {"straight left", 1, {-1, 0, 0}, "walk", -1},
+        {"straight up", -1, {0, 1, 0}, "walk_back", -1},
+        {"straight down", -1, {0, -1, 0}, "walk", -1},
+        {"not moving", -1, {0, 0, 0}, "idle", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -18,7 +18,7 @@ namespace clientstest {
 namespace {
 
 class Level1Clients : public ClientsTest {
-protected:
+  protected:
     void SetUp() override {
         ClientsTest::SetUp();
         eng::InstallUiSystems(engine());
@@ -52,7 +52,8 @@ TEST_F(Level1Clients, RestaurantRunsForAMinute) {
         Step();
         const double now = eng::Time::timeAsDouble();
         for (int t = 0; t < 2; ++t)
-            if (firstCall[t] < 0 && queue->tables[static_cast<size_t>(t)].IsOccupied) firstCall[t] = now;
+            if (firstCall[t] < 0 && queue->tables[static_cast<size_t>(t)].IsOccupied)
+                firstCall[t] = now;
         EXPECT_FALSE(queue->tables[2].IsOccupied) << "a closed table gets no client";
 
         for (auto* w : engine().FindObjectsOfType<game::ClientsMovement>()) {
@@ -61,8 +62,11 @@ TEST_F(Level1Clients, RestaurantRunsForAMinute) {
             ++walks;
             const auto& pts = w->path->waypoints;
             for (size_t i = 0; i < pts.size(); ++i) {
-                EXPECT_TRUE(floor->IsWalkable(pts[i])) << w->gameObject().Path() << " waypoint " << i;
-                if (i) EXPECT_TRUE(floor->LineOfSight(pts[i - 1].xy(), pts[i].xy()));
+                EXPECT_TRUE(floor->IsWalkable(pts[i]))
+                    << w->gameObject().Path() << " waypoint " << i;
+                if (i) {
+                    EXPECT_TRUE(floor->LineOfSight(pts[i - 1].xy(), pts[i].xy()));
+                }
             }
             if (pts.size() > 2 && !floor->LineOfSight(pts.front().xy(), pts.back().xy())) ++bends;
         }
@@ -74,7 +78,8 @@ TEST_F(Level1Clients, RestaurantRunsForAMinute) {
             ASSERT_NE(table, nullptr);
             w->SetIsOrderTaken(true);
             queue->AddClientToAwaitingOrders(c);
-            leaving.push_back({c, c->GetComponent<game::ClientPositionPairTracker>()->CurrentPair->endPosition->position()});
+            leaving.push_back({c, c->GetComponent<game::ClientPositionPairTracker>()
+                                      ->CurrentPair->endPosition->position()});
             queue->ClientServed(c);
             ++served;
             if (table->IsOccupied && w->CurrentTable() == nullptr) ++refills;

@@ -12,16 +12,20 @@
 #include "game/clients/ClientPositionPairTracker.h"
 #include "game/clients/ObjectsPool.h"
 #include "game/clients/ZombiActiveAnimLoadScene.h"
+#include "game/core/CoreRegistration.h"
 
 namespace clientstest {
 namespace {
 
 // Two templates, three copies each, two entrances.
 class Pool : public ClientsTest {
-protected:
-    game::ObjectsPool& OpenPool(const std::string& pairs = R"([{"startPosition":{"ref":"in1"},"endPosition":{"ref":"out1"}},)"
-                                                           R"({"startPosition":{"ref":"in2"},"endPosition":{"ref":"out2"}}])") {
-        Open(R"({"id":"templates","name":"Templates","active":false},)" + Walker("A", R"(,"parent":"templates")") + "," +
+  protected:
+    game::ObjectsPool& OpenPool(
+        const std::string& pairs =
+            R"([{"startPosition":{"ref":"in1"},"endPosition":{"ref":"out1"}},)"
+            R"({"startPosition":{"ref":"in2"},"endPosition":{"ref":"out2"}}])") {
+        Open(R"({"id":"templates","name":"Templates","active":false},)" +
+             Walker("A", R"(,"parent":"templates")") + "," +
              Walker("B", R"(,"parent":"templates")") + "," +
              R"({"id":"in1","name":"In1","pos":[1,1]},{"id":"out1","name":"Out1","pos":[9,1]},)"
              R"({"id":"in2","name":"In2","pos":[9,2]},{"id":"out2","name":"Out2","pos":[1,2]},)"
@@ -39,7 +43,8 @@ protected:
 
 TEST_F(Pool, FillsWithCopiesOfEachTemplateInOrder) {
     game::ObjectsPool& pool = OpenPool();
-    const std::vector<std::string> six{"A(Clone)", "A(Clone)", "A(Clone)", "B(Clone)", "B(Clone)", "B(Clone)"};
+    const std::vector<std::string> six{"A(Clone)", "A(Clone)", "A(Clone)",
+                                       "B(Clone)", "B(Clone)", "B(Clone)"};
     EXPECT_EQ(Names(pool.pooledObjects), six);
     EXPECT_EQ(Names(pool.inactiveObjects), six);
     for (const auto& o : pool.pooledObjects) {
@@ -60,7 +65,9 @@ TEST_F(Pool, HandsOutTheDrawnFreeClientAtTheDrawnEntrance) {
     auto* tracker = client->GetComponent<game::ClientPositionPairTracker>();
     ASSERT_TRUE(tracker && tracker->CurrentPair);
     EXPECT_EQ(tracker->CurrentPair->endPosition.get(), &Object("Out2").transform());
-    EXPECT_EQ(client->transform().Find("Visual")->GetComponent<eng::SkeletonAnimation>()->skinName(), "custom")
+    EXPECT_EQ(
+        client->transform().Find("Visual")->GetComponent<eng::SkeletonAnimation>()->skinName(),
+        "custom")
         << "handed out in a fresh look";
 }
 
@@ -71,7 +78,8 @@ TEST_F(Pool, GrowsWhenEmptyAndNeverShrinks) {
     EXPECT_EQ(pool.pooledObjects.size(), 7u);
     EXPECT_TRUE(pool.inactiveObjects.empty());
     ASSERT_NE(out[6], nullptr);
-    EXPECT_NE(out[6]->GetComponent<game::ClientPositionPairTracker>(), nullptr) << "a new copy records its entrance";
+    EXPECT_NE(out[6]->GetComponent<game::ClientPositionPairTracker>(), nullptr)
+        << "a new copy records its entrance";
     for (eng::GameObject* o : out) pool.ReturnObjectToPool(o);
     EXPECT_EQ(pool.pooledObjects.size(), 7u);
     EXPECT_EQ(pool.inactiveObjects.size(), 7u);
@@ -88,25 +96,28 @@ TEST_F(Pool, EmptyEntranceListHandsOutNothingAndSaysWhy) {
 }
 
 TEST_F(Pool, PoolWithoutTemplatesHandsOutNothingAndSaysWhy) {
-    Open(R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{"templates":[],)"
-         R"("positionPairs":[],"poolSizePerPrefab":3}}]})");
+    Open(
+        R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{"templates":[],)"
+        R"("positionPairs":[],"poolSizePerPrefab":3}}]})");
     auto& pool = Get<game::ObjectsPool>("Pool");
     EXPECT_EQ(pool.GetPooledObjectBackgroundPassersby(), nullptr);
     EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "has no templates"));
 }
 
 TEST_F(Pool, CharacterWithoutLookScriptIsHandedOutUnchanged) {
-    Open(R"({"id":"templates","name":"Templates","active":false},{"id":"P","name":"Plain","parent":"templates"},)"
-         R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{"templates":[{"ref":"P"}],)"
-         R"("poolSizePerPrefab":1}}]})");
+    Open(
+        R"({"id":"templates","name":"Templates","active":false},{"id":"P","name":"Plain","parent":"templates"},)"
+        R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{"templates":[{"ref":"P"}],)"
+        R"("poolSizePerPrefab":1}}]})");
     eng::GameObject* p = Get<game::ObjectsPool>("Pool").GetPooledObjectBackgroundPassersby();
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->activeSelf());
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "AnimScript component not found on the object!"));
+    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error,
+                                     "AnimScript component not found on the object!"));
 }
 
 class Looks : public ClientsTest {
-protected:
+  protected:
     void SetUp() override {
         ClientsTest::SetUp();
         Open(Walker("W", ""));
@@ -119,13 +130,15 @@ TEST_F(Looks, CombinesOneOfEachListWithTheDefaultPartsLast) {
     eng::Random::ScriptInts({1, 2, 0});
     Script().ApplyRandomSkins();
     EXPECT_EQ(Body().skinName(), "custom");
-    EXPECT_EQ(Body().skinParts(), (std::vector<std::string>{"Body/Body2", "Head/Head3", "Leg/leg1", "default"}));
+    EXPECT_EQ(Body().skinParts(),
+              (std::vector<std::string>{"Body/Body2", "Head/Head3", "Leg/leg1", "default"}));
     ASSERT_TRUE(Script().mixAndMatchSkin);
     EXPECT_EQ(Script().mixAndMatchSkin->name(), "custom");
     // Shown at once: the parts drawn are the new skin's.
     std::vector<std::string> shown;
     for (const auto& p : Body().parts()) shown.push_back(p.spriteName);
-    EXPECT_EQ(shown, (std::vector<std::string>{"shadow", "char_legs_dark", "char_body_red", "char_hare", "char_bow"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"shadow", "char_legs_dark", "char_body_red",
+                                               "char_hare", "char_bow"}));
 }
 
 TEST_F(Looks, EmptyListAddsNothingAndUnknownNamesAreSkipped) {
@@ -143,6 +156,20 @@ TEST_F(Looks, LoadingSceneCharacterIsDressedWhenItStarts) {
     EXPECT_EQ(Body().skinName(), "default");
     Step();
     EXPECT_EQ(Body().skinName(), "custom");
+}
+
+// The loading scene's walking client, shown after a level change, wears a random look.
+TEST_F(ClientsTest, LoadingSceneClientIsDressedWhenShown) {
+    game::ResetCoreStatics();
+    game::RegisterCoreComponents();
+    ASSERT_TRUE(runner().LoadScene("InitialLoadingScene"));
+    auto& body = Get<eng::SkeletonAnimation>("AnimatedLoader/LoaderClient/Visual");
+    EXPECT_EQ(body.skinName(), "default");
+    Object("AnimatedLoader").SetActive(true);
+    Step();
+    EXPECT_EQ(body.skinName(), "custom");
+    EXPECT_EQ(body.AnimationName(), "walk");
+    game::ResetCoreStatics();
 }
 
 }  // namespace

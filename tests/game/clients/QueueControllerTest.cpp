@@ -21,29 +21,34 @@ namespace {
 
 // Tables in a row at y 8 (seats at x 2, 5, 8, 11 ...), clients entering at the bottom corners.
 class Queue : public ClientsTest {
-protected:
+  protected:
     game::QueueController& OpenRestaurant(const std::vector<bool>& open, int poolSize = 4) {
-        std::string objects = Floor(14, 12) + "," + R"({"id":"templates","name":"Templates","active":false},)" +
-                              Walker("C", R"(,"parent":"templates")", true) + "," +
-                              R"({"id":"in1","name":"In1","pos":[1,1]},{"id":"out1","name":"Out1","pos":[12,1]},)"
-                              R"({"id":"in2","name":"In2","pos":[12,2]},{"id":"out2","name":"Out2","pos":[1,2]},)"
-                              R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{)"
-                              R"("templates":[{"ref":"C"}],"poolSizePerPrefab":)" +
-                              std::to_string(poolSize) +
-                              R"(,"positionPairs":[{"startPosition":{"ref":"in1"},"endPosition":{"ref":"out1"}},)"
-                              R"({"startPosition":{"ref":"in2"},"endPosition":{"ref":"out2"}}]}}]})";
+        std::string objects =
+            Floor(14, 12) + "," + R"({"id":"templates","name":"Templates","active":false},)" +
+            Walker("C", R"(,"parent":"templates")", true) + "," +
+            R"({"id":"in1","name":"In1","pos":[1,1]},{"id":"out1","name":"Out1","pos":[12,1]},)"
+            R"({"id":"in2","name":"In2","pos":[12,2]},{"id":"out2","name":"Out2","pos":[1,2]},)"
+            R"({"id":"pool","name":"Pool","components":[{"type":"ObjectsPool","fields":{)"
+            R"("templates":[{"ref":"C"}],"poolSizePerPrefab":)" +
+            std::to_string(poolSize) +
+            R"(,"positionPairs":[{"startPosition":{"ref":"in1"},"endPosition":{"ref":"out1"}},)"
+            R"({"startPosition":{"ref":"in2"},"endPosition":{"ref":"out2"}}]}}]})";
         std::string tables;
         for (size_t i = 0; i < open.size(); ++i) {
             std::string n = std::to_string(i + 1), x = std::to_string(2 + 3 * static_cast<int>(i));
-            objects += R"(,{"id":"seat)" + n + R"(","name":"Seat)" + n + R"(","pos":[)" + x + R"(,8]})";
-            objects += R"(,{"id":"order)" + n + R"(","name":"Order)" + n + R"(","pos":[)" + x + R"(,7]})";
+            objects +=
+                R"(,{"id":"seat)" + n + R"(","name":"Seat)" + n + R"(","pos":[)" + x + R"(,8]})";
+            objects +=
+                R"(,{"id":"order)" + n + R"(","name":"Order)" + n + R"(","pos":[)" + x + R"(,7]})";
             if (i) tables += ",";
-            tables += R"({"Position":{"ref":"seat)" + n + R"("},"IsOpen":)" + (open[i] ? "true" : "false") +
-                      R"(,"OrderPosition":{"ref":"order)" + n + R"("}})";
+            tables += R"({"Position":{"ref":"seat)" + n + R"("},"IsOpen":)" +
+                      (open[i] ? "true" : "false") + R"(,"OrderPosition":{"ref":"order)" + n +
+                      R"("}})";
         }
-        objects += R"(,{"id":"queue","name":"Queue","components":[{"type":"QueueController","fields":{)"
-                   R"("objectsPool":{"ref":"pool"},"tables":[)" +
-                   tables + "]}}]}";
+        objects +=
+            R"(,{"id":"queue","name":"Queue","components":[{"type":"QueueController","fields":{)"
+            R"("objectsPool":{"ref":"pool"},"tables":[)" +
+            tables + "]}}]}";
         Open(objects);
         return Get<game::QueueController>("Queue");
     }
@@ -59,7 +64,8 @@ protected:
     }
     std::vector<bool> SavedFlags() {
         std::vector<bool> out;
-        for (const auto& t : game::SaveSystem::LoadGameData().queueControllerData.tables) out.push_back(t.IsOpen);
+        for (const auto& t : game::SaveSystem::LoadGameData().queueControllerData.tables)
+            out.push_back(t.IsOpen);
         return out;
     }
     static game::ClientsMovement* WalkerOf(eng::GameObject* client) {
@@ -115,10 +121,8 @@ TEST_F(Queue, OpeningCountsOnlyClosedTablesAndAlwaysSaves) {
         bool nothingLeft;
     } cases[] = {
         {1.5f, {true, true, true, false}, false},  // 1.5 opens two
-        {0, {true, true, true, false}, true},
-        {-2, {true, true, true, false}, true},
-        {5, {true, true, true, true}, false},
-        {1, {true, true, true, true}, true},
+        {0, {true, true, true, false}, true},     {-2, {true, true, true, false}, true},
+        {5, {true, true, true, true}, false},     {1, {true, true, true, true}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -126,7 +130,9 @@ TEST_F(Queue, OpeningCountsOnlyClosedTablesAndAlwaysSaves) {
         q.OpenNewTables(c.number);
         EXPECT_EQ(OpenFlags(q), c.open);
         EXPECT_EQ(SavedFlags(), c.open);
-        EXPECT_EQ(eng::Debug::Contains("Все столы уже открыты или нет доступных столов для открытия."), c.nothingLeft);
+        EXPECT_EQ(
+            eng::Debug::Contains("Все столы уже открыты или нет доступных столов для открытия."),
+            c.nothingLeft);
     }
 }
 
@@ -152,10 +158,13 @@ TEST_F(Queue, ServedClientLeavesByItsEntranceAndTheTableFillsAgain) {
     auto& pool = Get<game::ObjectsPool>("Pool");
     eng::GameObject* next = nullptr;
     for (const auto& o : pool.pooledObjects)
-        if (o.get() != a && o.get() != b && o->activeSelf() && WalkerOf(o.get())->CurrentTable() == bTable) next = o.get();
+        if (o.get() != a && o.get() != b && o->activeSelf() &&
+            WalkerOf(o.get())->CurrentTable() == bTable)
+            next = o.get();
     EXPECT_NE(next, nullptr);
 
-    eng::Vec3 exit = b->GetComponent<game::ClientPositionPairTracker>()->CurrentPair->endPosition->position();
+    eng::Vec3 exit =
+        b->GetComponent<game::ClientPositionPairTracker>()->CurrentPair->endPosition->position();
     ASSERT_TRUE(runner().StepUntil([&] { return !b->activeSelf(); }, 600));
     EXPECT_LT(eng::Vec3::Distance(b->transform().position(), exit), 0.2f);
     EXPECT_FALSE(WalkerOf(b)->IsOrderTaken());
@@ -200,7 +209,8 @@ TEST_F(Queue, SavedOpenFlagsApplyToTheCommonLeadingTables) {
 }
 
 TEST_F(Queue, EmptyTableListOrMissingPoolIsReportedNotFatal) {
-    Open(R"({"id":"queue","name":"Queue","components":[{"type":"QueueController","fields":{"tables":[]}}]})");
+    Open(
+        R"({"id":"queue","name":"Queue","components":[{"type":"QueueController","fields":{"tables":[]}}]})");
     Step(10);
     EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "has no tables"));
     EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "has no client pool"));

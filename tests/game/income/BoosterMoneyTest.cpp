@@ -76,16 +76,17 @@ TEST_F(BoosterMoneyTest, TheCountdownLabel) {
         float seconds;
         const char* label;
     };
-    const Case cases[] = {{600, "10m:00s"}, {599, "09m:59s"}, {125.4f, "02m:05s"}, {0, "00m:00s"},
-                          {3600, "1h:00m"},  {3900, "1h:05m"},  {86400 + 65, "01m:05s"},
-                          {90000, "1h:00m"}, {-5, "00m:00s"}};
+    const Case cases[] = {{600, "10m:00s"},        {599, "09m:59s"},  {125.4f, "02m:05s"},
+                          {0, "00m:00s"},          {3600, "1h:00m"},  {3900, "1h:05m"},
+                          {86400 + 65, "01m:05s"}, {90000, "1h:00m"}, {-5, "00m:00s"}};
     for (const Case& c : cases)
         EXPECT_EQ(game::BoosterMoney::FormatTime(c.seconds), c.label) << c.seconds;
 }
 
 TEST_F(BoosterMoneyTest, SceneStartResumesOnlyFromAUsableStoredEnd) {
     // The wall clock reads 12:00:00.6 when the scene opens.
-    const DateTime opened = DateTime::FromParts(2026, 5, 1, 12, 0, 0, DateTimeKind::Utc).AddMilliseconds(600);
+    const DateTime opened =
+        DateTime::FromParts(2026, 5, 1, 12, 0, 0, DateTimeKind::Utc).AddMilliseconds(600);
     struct Case {
         const char* what;
         std::string stored;  // empty: no stored end
@@ -98,16 +99,18 @@ TEST_F(BoosterMoneyTest, SceneStartResumesOnlyFromAUsableStoredEnd) {
         {"in the past", TextOf(opened.AddSeconds(-30)), false, "00m:00s", false},
         {"none", "", false, "00m:00s", false},
         {"unreadable", "soon", false, "00m:00s", true},
-        {"another culture's text", DateTime::FromParts(2026, 5, 1, 12, 5, 0).ToString(eng::Culture::RuRU()),
-         false, "00m:00s", true},
-        {"two days ahead after a clock change", TextOf(opened.AddSeconds(2 * 86400.0)), false, "00m:00s",
+        {"another culture's text",
+         DateTime::FromParts(2026, 5, 1, 12, 5, 0).ToString(eng::Culture::RuRU()), false, "00m:00s",
          true},
+        {"two days ahead after a clock change", TextOf(opened.AddSeconds(2 * 86400.0)), false,
+         "00m:00s", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RestartAt(opened);
         eng::Debug::ClearRecords();
-        if (!c.stored.empty()) eng::PlayerPrefs::SetString(game::BoosterMoney::kActivationTimeKey, c.stored);
+        if (!c.stored.empty())
+            eng::PlayerPrefs::SetString(game::BoosterMoney::kActivationTimeKey, c.stored);
         Open();
         EXPECT_EQ(booster().IsBoosterMoneyActive, c.runs);
         EXPECT_EQ(c.runs ? ShowsRunningLook() : ShowsIdleLook(), true);
@@ -144,8 +147,7 @@ TEST_F(BoosterMoneyTest, ARestartInTheMiddleOfABoosterResumesItsRest) {
 }
 
 TEST_F(BoosterMoneyTest, WithoutACountdownLabelTheBoosterNeverResumes) {
-    eng::SceneManager::RegisterSceneJson(
-        "NoLabel", R"({"scene":"NoLabel","objects":[
+    eng::SceneManager::RegisterSceneJson("NoLabel", R"({"scene":"NoLabel","objects":[
           {"id":"booster","components":[{"type":"BoosterMoney","fields":{"imageAds":{"ref":"ad"}}}]},
           {"id":"ad","name":"Ad","active":false}]})");
     eng::PlayerPrefs::SetString(game::BoosterMoney::kActivationTimeKey,

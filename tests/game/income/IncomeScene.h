@@ -37,7 +37,7 @@
 namespace incometest {
 
 class IncomeScene : public EngineFixture {
-protected:
+  protected:
     eng::DateTime startUtc = eng::DateTime::FromParts(2026, 5, 1, 12, 0, 0, eng::DateTimeKind::Utc);
 
     void Configure(eng::HeadlessOptions& o) override { o.startUtc = startUtc; }
@@ -104,14 +104,18 @@ protected:
     std::string Countdown() const { return booster_->timerText->text; }
     bool Shown(const eng::Ref<eng::GameObject>& go) const { return go && go->activeInHierarchy(); }
     bool ShowsRunningLook() const {
-        return Shown(booster_->boosterActiveObject) && booster_->timerText->gameObject().activeInHierarchy() &&
+        return Shown(booster_->boosterActiveObject) &&
+               booster_->timerText->gameObject().activeInHierarchy() &&
                !Shown(booster_->imageAds) && !Shown(booster_->textDailySpin);
     }
     bool ShowsIdleLook() const {
-        return !Shown(booster_->boosterActiveObject) && !booster_->timerText->gameObject().activeInHierarchy() &&
+        return !Shown(booster_->boosterActiveObject) &&
+               !booster_->timerText->gameObject().activeInHierarchy() &&
                Shown(booster_->imageAds) && Shown(booster_->textDailySpin);
     }
-    std::string StoredEnd() const { return eng::PlayerPrefs::GetString(game::BoosterMoney::kActivationTimeKey); }
+    std::string StoredEnd() const {
+        return eng::PlayerPrefs::GetString(game::BoosterMoney::kActivationTimeKey);
+    }
     static std::string TextOf(eng::DateTime utc) { return utc.ToString(eng::Culture::Current()); }
 
     // The coin lying on the table, or none.
@@ -133,7 +137,7 @@ protected:
         return out;
     }
 
-private:
+  private:
     game::CurrencyManager* wallet_ = nullptr;
     game::BoosterMoney* booster_ = nullptr;
     game::CoinsDropManager* drops_ = nullptr;

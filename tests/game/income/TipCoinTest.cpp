@@ -11,11 +11,13 @@ namespace incometest {
 namespace {
 
 class TipCoinTest : public IncomeScene {
-protected:
+  protected:
     void SetUp() override {
         IncomeScene::SetUp();
         Open();
-        drops().OnCoinDropped.Add([this](game::Table* t, eng::GameObject* c) { dropped.push_back({t, c}); });
+        drops().OnCoinDropped.Add([this](game::Table* t, eng::GameObject* c) {
+            dropped.push_back({t, c});
+        });
         drops().OnCoinCleared.Add([this](game::Table* t) { cleared.push_back(t); });
     }
     // A finished order at the table with the chance roll and the share both scripted.
@@ -40,9 +42,12 @@ TEST_F(TipCoinTest, ACoinDropsOnlyWhenTipsAreOnAndTheChanceHits) {
         bool drops;
     };
     const Case cases[] = {
-        {"tips off", false, true, 100, 0, false},   {"pool not for tips", true, false, 100, 0, false},
-        {"chance 0", true, true, 0, 0, false},      {"chance 100", true, true, 100, 99, true},
-        {"roll below the chance", true, true, 15, 14, true}, {"roll at the chance", true, true, 15, 15, false},
+        {"tips off", false, true, 100, 0, false},
+        {"pool not for tips", true, false, 100, 0, false},
+        {"chance 0", true, true, 0, 0, false},
+        {"chance 100", true, true, 100, 99, true},
+        {"roll below the chance", true, true, 15, 14, true},
+        {"roll at the chance", true, true, 15, 15, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,7 +70,8 @@ TEST_F(TipCoinTest, ANewCoinIsAWholeShareOfThePriceAndLiesOnTheCoinPlace) {
         const char* value;
     };
     // A price below 4 gives a coin worth 0, which still drops and shows 0.
-    const Case cases[] = {{157, 23, "36"}, {100, 20, "20"}, {100, 30, "30"}, {3, 30, "0"}, {2000, 25, "500"}};
+    const Case cases[] = {
+        {157, 23, "36"}, {100, 20, "20"}, {100, 30, "30"}, {3, 30, "0"}, {2000, 25, "500"}};
     float x = -3;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.price);
@@ -87,7 +93,8 @@ TEST_F(TipCoinTest, ANewCoinIsAWholeShareOfThePriceAndLiesOnTheCoinPlace) {
 TEST_F(TipCoinTest, TheShareRollIncludesBothBounds) {
     std::set<std::string> seen;
     for (int i = 0; i < 400; ++i) seen.insert(drops().CalculateCoinValue(100).str());
-    EXPECT_EQ(seen, (std::set<std::string>{"20", "21", "22", "23", "24", "25", "26", "27", "28", "29", "30"}));
+    EXPECT_EQ(seen, (std::set<std::string>{"20", "21", "22", "23", "24", "25", "26", "27", "28",
+                                           "29", "30"}));
 }
 
 TEST_F(TipCoinTest, ACoinLyingThereGrowsByAFreshShareWithoutARoll) {
