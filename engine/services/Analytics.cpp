@@ -35,10 +35,14 @@ nlohmann::ordered_json ParameterValue(const AnalyticsParameter& p) {
 }  // namespace
 
 std::string_view DependencyStatusName(DependencyStatus status) {
-    static constexpr std::array<std::string_view, 8> names{
-        "Available",          "UnavailableDisabled",   "UnavailableInvalid",
-        "UnavailableMissing", "UnavailablePermission", "UnavailableUpdating",
-        "UnavailableUpdaterequired", "UnavailableOther"};
+    static constexpr std::array<std::string_view, 8> names{"Available",
+                                                           "UnavailableDisabled",
+                                                           "UnavailableInvalid",
+                                                           "UnavailableMissing",
+                                                           "UnavailablePermission",
+                                                           "UnavailableUpdating",
+                                                           "UnavailableUpdaterequired",
+                                                           "UnavailableOther"};
     auto i = static_cast<size_t>(status);
     return i < names.size() ? names[i] : "UnavailableOther";
 }

@@ -58,7 +58,7 @@ struct AnalyticsSettingsRecord {
 };
 
 class Analytics {
-public:
+  public:
     static constexpr const char* kEventsFileName = "analytics_events.jsonl";
     static constexpr const char* kSettingsFileName = "analytics_settings.json";
     // The service's own name for a finished tutorial.
@@ -95,7 +95,7 @@ public:
     // Available, default settings, no events, sends working. The files are left alone.
     static void Reset();
 
-private:
+  private:
     static void Record(AnalyticsEvent event);
     static void WriteSettings();
 };

@@ -9,7 +9,7 @@
 namespace eng {
 
 class AnalyticsSettings : public Behaviour {
-public:
+  public:
     std::string applicationId = Analytics::kDefaultApplicationId;
 
     void Awake() override;

@@ -14,7 +14,7 @@ namespace eng {
 class FeedbackSequence;
 
 class Animator : public Behaviour {
-public:
+  public:
     struct Trigger {
         std::string name;
         Ref<FeedbackSequence> sequence;
@@ -31,7 +31,7 @@ public:
 
     void Fields(FieldVisitor& v) override;
 
-private:
+  private:
     std::map<std::string, int, std::less<>> fired_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
+#include "engine/services/IColorTarget.h"
 
 namespace eng {
 
@@ -13,9 +14,11 @@ class RectTransform;
 struct DrawItem;
 struct UiElement;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IColorTarget {
   public:
     Color color;
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
     bool raycastTarget = true;
 
     // Null when the object has a plain transform (it then draws nothing).

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/services/IFillTarget.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {
@@ -24,12 +25,14 @@ inline std::span<const std::string_view> EnumNames(FillMethod) {
     return names;
 }
 
-class Image : public Graphic {
+class Image : public Graphic, public IFillTarget {
   public:
     const Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
     float fillAmount = 1;  // drawn clamped to 0..1
+    float GetFillAmount() const override { return fillAmount; }
+    void SetFillAmount(float amount) override { fillAmount = amount; }
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;

@@ -1,15 +1,18 @@
 #pragma once
 // A sprite in the world, centred on its object, sized by the sprite and the object's scale.
+#include "engine/services/IColorTarget.h"
 #include "engine/ui/Renderer.h"
 
 namespace eng {
 
 struct Sprite;
 
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IColorTarget {
   public:
     const Sprite* sprite = nullptr;
     Color color;
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
     bool flipX = false;
     bool flipY = false;
 

@@ -3,16 +3,18 @@
 // measure, so headless runs and tests see the fixed metric.
 #include <string>
 
+#include "engine/services/ITextSink.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace eng {
 
-class Text : public Graphic {
+class Text : public Graphic, public ITextSink {
   public:
     Text();
 
     std::string text;
+    void SetText(std::string t) override { text = std::move(t); }
     float fontSize = 36;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrapping = true;  // long lines break to the box's width

@@ -3,16 +3,21 @@
 // unit is `characterSize` world units at scale 1.
 #include <string>
 
+#include "engine/services/IColorTarget.h"
+#include "engine/services/ITextSink.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/TextAnchor.h"
 
 namespace eng {
 
-class TextRenderer : public Renderer {
+class TextRenderer : public Renderer, public IColorTarget, public ITextSink {
   public:
     std::string text;
     float fontSize = 36;
     Color color;
+    Color GetColor() const override { return color; }
+    void SetColor(Color c) override { color = c; }
+    void SetText(std::string t) override { text = std::move(t); }
     TextAnchor alignment = TextAnchor::MiddleCenter;
     float characterSize = 0.1f;
 

@@ -259,7 +259,8 @@ class Reader {
     }
     bool binary(Json::binary_t&) { return Value({}); }
     bool key(std::string& k) {
-        key_ = k;
+        // The lexer clears its buffer before each token, so taking it saves a copy per key.
+        key_.swap(k);
         return true;
     }
     bool start_object(size_t) { return Open(true); }

@@ -66,8 +66,9 @@ eng::Vec3 DiamondSplashAnimator::CanvasPointOver(eng::Vec3 world) const {
     const eng::Canvas& canvas = *screenSpaceCanvas;
     auto* rect = dynamic_cast<eng::RectTransform*>(&canvas.transform());
     eng::Vec2 local{};
-    if (rect) eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *rect, screen, canvas.eventCamera(), local);
+    if (rect)
+        eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen,
+                                                                      canvas.eventCamera(), local);
     return canvas.transform().TransformPoint({local.x, local.y, 0});
 }
 

@@ -24,7 +24,7 @@ class DiamondManager;
 struct Dish;
 
 class DiamondSplashAnimator : public eng::Behaviour {
-public:
+  public:
     // The icon's size while it flies, relative to its own.
     static constexpr float kIconScale = 0.7108153f;
 
@@ -49,7 +49,7 @@ public:
     // The first idle icon, or none while every icon flies.
     eng::GameObject* FreeIcon() const;
 
-private:
+  private:
     // The diamonds are earned whatever the screen can show: they are credited at once, and
     // only the fly waits for a free icon and a place to start from. Without either the label
     // shows the new count straight away.

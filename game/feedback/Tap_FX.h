@@ -7,7 +7,7 @@
 namespace game {
 
 class Tap_FX : public eng::Behaviour {
-public:
+  public:
     // Editor data: the effect, expected to remove itself when it has played.
     eng::Ref<eng::GameObject> TapFX;
     // True in the frame of a release, so one release makes at most one effect.

@@ -14,7 +14,7 @@ struct Touch;
 namespace game {
 
 class VerticalCameraMover : public eng::Behaviour {
-public:
+  public:
     static constexpr float kMovedThreshold = 0.1f;
     static constexpr const char* kUntaggedTag = "Untagged";
 

@@ -48,12 +48,12 @@ class CookingStationUIManager : public eng::Behaviour {
     // The named dish's next upgrade cost, or zero when no dish has that name.
     BigIntegerValue GetUpgradeCost(const std::string& dishName);
 
-      // Binds a name label to its table entry. A label whose text component does not take
+    // Binds a name label to its table entry. A label whose text component does not take
     // localized texts by itself gets each text handed to it.
     static void BindLabel(eng::LocalizedText& label, const std::string& table,
                           const std::string& key);
 
-private:
+  private:
     Dish* DishOf(const StationPanelPair& pair) const;
 };
 

@@ -16,7 +16,7 @@ class Text;
 namespace game {
 
 class DiamondManager : public eng::Behaviour {
-public:
+  public:
     static constexpr float kFirstRefreshDelay = 0.2f;
     static constexpr int32_t kDebugDiamonds = 100;
 
@@ -47,7 +47,7 @@ public:
     // a + b, kept within 0 and the 32-bit maximum.
     static int32_t SaturatedSum(int64_t a, int64_t b);
 
-private:
+  private:
     void Changed(bool refreshLabel);
     eng::Routine FirstRefresh();
 };

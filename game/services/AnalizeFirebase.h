@@ -17,7 +17,7 @@ class MenuManager;
 class CurrencyManager;
 
 class AnalizeFirebase : public eng::Behaviour {
-public:
+  public:
     static constexpr float kLevelBeginDelay = 1.0f;
 
     // The first component created while it is empty; a second live one is left unregistered.
@@ -61,7 +61,7 @@ public:
     void RetrySendingEvents();
     void LoadBufferedEvents();
 
-private:
+  private:
     void OnDependencies(eng::DependencyStatus status);
     eng::Routine LevelBeginRoutine();
 };

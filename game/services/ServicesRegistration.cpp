@@ -12,8 +12,8 @@ void RegisterServicesComponents() {
     ComponentRegistry::Register<TotalTimeInGame>("TotalTimeInGame");
     ComponentRegistry::RegisterHandler<AnalizeFirebase>("AnalizeFirebase", "TestLogEventAds",
                                                         &AnalizeFirebase::TestLogEventAds);
-    ComponentRegistry::RegisterHandler<AnalizeFirebase>(
-        "AnalizeFirebase", "ClickAdsOffineEarnings", &AnalizeFirebase::ClickAdsOffineEarnings);
+    ComponentRegistry::RegisterHandler<AnalizeFirebase>("AnalizeFirebase", "ClickAdsOffineEarnings",
+                                                        &AnalizeFirebase::ClickAdsOffineEarnings);
     ComponentRegistry::RegisterHandler<AnalizeFirebase>(
         "AnalizeFirebase", "SendLogEventLargeReward", &AnalizeFirebase::SendLogEventLargeReward);
     ComponentRegistry::RegisterHandler<AnalizeFirebase>(

@@ -9,7 +9,7 @@ namespace game {
 class GameData;
 
 class TotalTimeInGame : public eng::Behaviour {
-public:
+  public:
     void Start() override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override;
@@ -22,7 +22,7 @@ public:
     // clock that went backwards adds nothing either.
     static void AddPlayedTime(GameData& data, eng::DateTime now);
 
-private:
+  private:
     // The pause already counted the time up to it; the quit that may follow before any return
     // must not count it again.
     bool countedUntilResume_ = false;

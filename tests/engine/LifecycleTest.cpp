@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
 #include "EngineFixture.h"
 #include "ProbeComponents.h"
 #include "engine/core/Cloner.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 
 using namespace eng;
 using probe::Journal;
@@ -12,7 +16,7 @@ using probe::Probe;
 namespace {
 
 class Lifecycle : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         probe::RegisterProbes();
@@ -110,7 +114,8 @@ TEST_F(Lifecycle, PauseAndResumeArriveInPhoneOrder) {
     Journal().clear();
     engine().Pause();
     engine().Resume();
-    EXPECT_EQ(Journal(), (Lines{"a.Focus(false)", "a.Pause(true)", "a.Pause(false)", "a.Focus(true)"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"a.Focus(false)", "a.Pause(true)", "a.Pause(false)", "a.Focus(true)"}));
 }
 
 TEST_F(Lifecycle, GameTimeStandsStillWhilePaused) {
@@ -167,6 +172,132 @@ TEST_F(Lifecycle, InstantiateUnderAParentAppendsAsLastChild) {
     GameObject& copy = Instantiate(tpl, &parent.transform());
     EXPECT_EQ(copy.transform().GetSiblingIndex(), 1);
     EXPECT_EQ(copy.transform().parent(), &parent.transform());
+}
+
+// Writes every frame callback into the journal, Update and LateUpdate included.
+class Tracer : public Behaviour {
+  public:
+    std::string label = "tracer";
+    void Fields(FieldVisitor& v) override { v.Field("label", label); }
+    void Note(const char* what) { Journal().push_back(label + "." + what); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+// Runs a test's action from its Update in a chosen frame, before every other Update.
+class Driver : public Behaviour {
+  public:
+    std::map<int, std::function<void()>> actions;
+    int ExecutionOrder() const override { return -100; }
+    void Update() override {
+        auto it = actions.find(Time::frameCount());
+        if (it != actions.end()) it->second();
+    }
+};
+
+TEST_F(Lifecycle, CallbackOrderByHowAnObjectComesAndGoes) {
+    ComponentRegistry::Register<Tracer>("Tracer");
+    ComponentRegistry::Register<Driver>("Driver");
+    auto note = [](const char* what) { Journal().push_back(what); };
+    auto find = [this](const char* path) { return engine().FindByPath(path); };
+    struct Case {
+        const char* name;
+        const char* objects;  // besides the driver
+        std::map<int, std::function<void()>> actions;
+        int frames;
+        const char* expected;  // "|" starts a frame
+    };
+    const std::vector<Case> cases = {
+        {"created at scene load: all wake, then all start in the first frame",
+         R"({"name":"A","components":[{"type":"Tracer","fields":{"label":"a"}}],
+             "children":[{"name":"B","components":[{"type":"Tracer","fields":{"label":"b"}}]}]},
+            {"name":"C","active":false,"components":[{"type":"Tracer","fields":{"label":"c"}}]})",
+         {},
+         2,
+         "a.Awake a.OnEnable b.Awake b.OnEnable"
+         " | a.Start b.Start a.Update b.Update a.LateUpdate b.LateUpdate"
+         " | a.Update b.Update a.LateUpdate b.LateUpdate"},
+        {"instantiated mid-frame: wakes inside the call, starts next frame",
+         R"({"name":"A","components":[{"type":"Tracer","fields":{"label":"a"}}]},
+            {"name":"Holder","active":false,"children":[
+               {"name":"Tpl","components":[{"type":"Tracer","fields":{"label":"t"}}]}]})",
+         {{1,
+           [&] {
+               note("spawn");
+               Instantiate(*find("Holder/Tpl"));
+               note("spawned");
+           }}},
+         2,
+         "a.Awake a.OnEnable"
+         " | a.Start spawn t.Awake t.OnEnable spawned a.Update a.LateUpdate"
+         " | t.Start a.Update t.Update a.LateUpdate t.LateUpdate"},
+        {"instantiated and destroyed in the same frame: never starts",
+         R"({"name":"Holder","active":false,"children":[
+               {"name":"Tpl","components":[{"type":"Tracer","fields":{"label":"t"}}]}]})",
+         {{1, [&] { Destroy(&Instantiate(*find("Holder/Tpl"))); }}},
+         2,
+         "| t.Awake t.OnEnable t.OnDisable t.OnDestroy |"},
+        {"activated later: wakes inside SetActive, starts next frame, once",
+         R"({"name":"A","components":[{"type":"Tracer","fields":{"label":"a"}}]},
+            {"name":"L","active":false,"components":[{"type":"Tracer","fields":{"label":"l"}}]})",
+         {{2,
+           [&] {
+               note("activate");
+               find("L")->SetActive(true);
+               note("activated");
+           }},
+          {3,
+           [&] {
+               find("L")->SetActive(false);
+               find("L")->SetActive(true);
+           }}},
+         3,
+         "a.Awake a.OnEnable"
+         " | a.Start a.Update a.LateUpdate"
+         " | activate l.Awake l.OnEnable activated a.Update a.LateUpdate"
+         " | l.Start l.OnDisable l.OnEnable a.Update l.Update a.LateUpdate l.LateUpdate"},
+        {"destroyed mid-frame: no more frame calls, farewells at the end of the frame",
+         R"({"name":"A","components":[{"type":"Tracer","fields":{"label":"a"}}],
+             "children":[{"name":"B","components":[{"type":"Tracer","fields":{"label":"b"}}]}]},
+            {"name":"C","components":[{"type":"Tracer","fields":{"label":"c"}}]})",
+         {{2,
+           [&] {
+               note("destroy");
+               Destroy(find("A"));
+               note("destroyed");
+           }}},
+         3,
+         "a.Awake a.OnEnable b.Awake b.OnEnable c.Awake c.OnEnable"
+         " | a.Start b.Start c.Start a.Update b.Update c.Update a.LateUpdate b.LateUpdate"
+         " c.LateUpdate"
+         " | destroy destroyed c.Update c.LateUpdate a.OnDisable a.OnDestroy b.OnDisable"
+         " b.OnDestroy"
+         " | c.Update c.LateUpdate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        SceneManager::RegisterSceneJson(
+            "Order",
+            std::string(
+                R"({"scene":"Order","objects":[{"name":"Driver","components":[{"type":"Driver"}]},)") +
+                c.objects + "]}");
+        Journal().clear();
+        ASSERT_TRUE(runner().LoadScene("Order"));
+        find("Driver")->GetComponent<Driver>()->actions = c.actions;
+        for (int f = 0; f < c.frames; ++f) {
+            note("|");
+            Step();
+        }
+        std::string got;
+        for (const std::string& line : Journal()) got += (got.empty() ? "" : " ") + line;
+        EXPECT_EQ(got, c.expected);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/ui/ScreenPoint.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/Application.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Clock.h"
 #include "engine/services/CrashReporter.h"
@@ -26,6 +27,7 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options) : options_(std::move(opt
     Screen::Reset();
     CrashReporter::Reset();
     Vibrator::Reset();
+    Analytics::Reset();
     AtomicFile::SetFailureHook(nullptr);
     Application::SetPlatform(RuntimePlatform::Headless);
     Random::InitState(static_cast<int>(options_.seed));

@@ -268,6 +268,17 @@ TEST_F(ChefAITest, ADishUpgradedOnTheWayBackPaysThePriceTakenWhenItWasReady) {
     EXPECT_EQ(Coins(), start + 100);
 }
 
+TEST_F(ChefAITest, APortionCarriedWithoutAPictureIsPaidAllTheSame) {
+    Open(100, 1);
+    game::ChefAI& cook = chef(0);
+    cook.cookedDish.reset();
+    eng::GameObject& client = SeatClient(0);
+    const game::Money start = Coins();
+    ASSERT_TRUE(RunUntil([&] { return Served(client); }));
+    EXPECT_EQ(Coins(), start + 100);
+    EXPECT_FALSE(eng::Debug::Contains(eng::LogLevel::Error, "carried price"));
+}
+
 TEST_F(ChefAITest, ABusyChefRefusesEveryTask) {
     Open();
     game::ChefAI& cook = chef(0);

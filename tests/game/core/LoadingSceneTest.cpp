@@ -237,6 +237,26 @@ TEST_F(LoadingSceneTest, ReadsAreOneAtATimeAndOnlyTheLatestIsPublished) {
     EXPECT_EQ(manager.GetGameData().diamonds, 7);
 }
 
+TEST_F(LoadingSceneTest, UpdatingTheDishRecordsChangesThemInMemoryAndInTheFileOnly) {
+    game::GameData saved;
+    saved.diamonds = 5;
+    saved.dishSaveData.push_back({});
+    saved.dishSaveData[0].DishName = "dish_01";
+    ASSERT_TRUE(SaveSystem::SaveGameData(saved));
+    ASSERT_TRUE(OpenLoadingScene());
+    Frames(3);
+    GameDataManager& manager = *GameDataManager::Instance;
+    ASSERT_TRUE(manager.IsDataLoaded());
+    game::DishSaveData dish;
+    dish.DishName = "dish_02";
+    dish.CurrentLevel = 4;
+    manager.UpdateDishData({dish});
+    EXPECT_EQ(manager.GetDishData(), std::vector<game::DishSaveData>{dish});
+    game::GameData file = SaveSystem::LoadGameData();
+    EXPECT_EQ(file.dishSaveData, std::vector<game::DishSaveData>{dish});
+    EXPECT_EQ(file.diamonds, 5);
+}
+
 TEST_F(LoadingSceneTest, TheVersionLabelShowsTheApplicationsVersion) {
     ASSERT_TRUE(OpenLoadingScene());
     Frame();

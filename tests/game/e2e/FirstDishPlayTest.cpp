@@ -27,7 +27,7 @@
 namespace {
 
 class FirstDishPlay : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         game::ResetCoreStatics();

@@ -35,8 +35,7 @@ class RestaurantRunTest : public RestaurantRun {
 
         EXPECT_TRUE(Until([&] { return !drops().activeCoinsByTable.empty(); }, 240))
             << "no tip coin dropped";
-        if (!drops().activeCoinsByTable.empty()) {
-            eng::GameObject* coin = drops().activeCoinsByTable.begin()->second.get();
+        if (eng::GameObject* coin = FirstCoin()) {
             Seconds(0.5);  // the coin has landed
             out.tipValue = coin->GetComponent<game::CoinTapHandler>()->GetCoinValue();
             const game::Money before = wallet().GetCurrentCoins();
@@ -63,6 +62,15 @@ class RestaurantRunTest : public RestaurantRun {
         out.chefRecords = saved.chefsData;
         out.state = State();
         return out;
+    }
+
+    // The coin on the first table, in table order, that holds one.
+    eng::GameObject* FirstCoin() {
+        for (auto& table : engine().FindObjectOfType<game::QueueController>()->tables) {
+            auto it = drops().activeCoinsByTable.find(&table);
+            if (it != drops().activeCoinsByTable.end()) return it->second.get();
+        }
+        return nullptr;
     }
 
     // What a player could see at this moment, as text.

@@ -17,7 +17,7 @@ namespace feedbacktest {
 namespace {
 
 class DiamondFly : public FeedbackFixture {
-protected:
+  protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
         game::SaveSystem::SetSyncWrites(false);
@@ -73,7 +73,8 @@ TEST_F(DiamondFly, TheCounterFollowsWhenTheIconLands) {
     EXPECT_TRUE(icon.activeSelf());
     EXPECT_FLOAT_EQ(icon.transform().localScale.x, game::DiamondSplashAnimator::kIconScale);
     // The world's centre shows at the screen's centre, where the icon starts.
-    eng::Vec2 screen = eng::RectTransformUtility::WorldToScreenPoint(nullptr, icon.transform().position());
+    eng::Vec2 screen =
+        eng::RectTransformUtility::WorldToScreenPoint(nullptr, icon.transform().position());
     EXPECT_NEAR(screen.x, eng::Screen::width() / 2.0f, 0.5f);
     EXPECT_NEAR(screen.y, eng::Screen::height() / 2.0f, 0.5f);
 

@@ -19,7 +19,7 @@ using eng::Vec2;
 using game::VerticalCameraMover;
 
 class CameraDrag : public FeedbackFixture {
-protected:
+  protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
         eng::Screen::SetSize(1080, 1920);
@@ -124,7 +124,7 @@ TEST_F(CameraDrag, AFastDragSuppressesTheTapEffect) {
     eng::GameObject& fx = tap_->transform().GetChild(0).gameObject();
     EXPECT_TRUE(fx.activeSelf());
     auto* rect = dynamic_cast<eng::RectTransform*>(&fx.transform());
-    EXPECT_NEAR(rect->anchoredPosition().x, 0, 0.5f);        // the centre of the screen's width
+    EXPECT_NEAR(rect->anchoredPosition().x, 0, 0.5f);           // the centre of the screen's width
     EXPECT_NEAR(rect->anchoredPosition().y, 1300 - 960, 0.5f);  // where the finger was lifted
 
     DragDown({540, 1500}, 100, 2);

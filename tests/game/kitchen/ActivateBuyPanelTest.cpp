@@ -1,5 +1,5 @@
-// Taps on the dishes' purchase and upgrade spots: which panel opens or closes, and the presses
-// that open nothing (drags, presses over the interface, a closed panel gate, broken records).
+// Taps on the dishes' purchase spots: which panel opens or closes, and the presses that open
+// nothing (drags, presses over the interface, a closed panel gate, broken records).
 #include <gtest/gtest.h>
 
 #include "PanelTestScene.h"
@@ -10,25 +10,12 @@ namespace {
 using eng::Debug;
 using eng::Vec2;
 
-class SpotTaps : public PanelScene {
-protected:
-    void SetUp() override {
-        PanelScene::SetUp();
-        BuildRestaurant({{"dish_01"}, {"dish_02"}}, "1000");
-        StepSeconds(0.2);
-    }
-    void CloseAll() {
-        purchaseUI_->CloseAllBuyedPanels();
-        cookingUI_->CloseAllUpgradePanels();
-        Settle();
-    }
-};
-
 TEST_F(SpotTaps, APressThatMovedMoreThanFivePixelsOpensNothing) {
     const struct {
         Vec2 move;
         bool opens;
-    } cases[] = {{{0, 0}, true}, {{3, 4}, true}, {{0, 5}, true}, {{0, 6}, false}, {{-5, -5}, false}};
+    } cases[] = {
+        {{0, 0}, true}, {{3, 4}, true}, {{0, 5}, true}, {{0, 6}, false}, {{-5, -5}, false}};
     const Vec2 at = ScreenOf(BuySpotAt(0));
     for (const auto& c : cases) {
         Press(at);
@@ -88,7 +75,8 @@ TEST_F(SpotTaps, TapsOverTheInterfaceOrWithTheGateClosedOpenNothing) {
 }
 
 TEST_F(SpotTaps, OpeningOnePanelClosesEveryOther) {
-    auto& tapFeedback = *menu().Dishes()[1].buyStation->GetComponent<game::ActivateBuyPanel>()->tapAnimation;
+    auto& tapFeedback =
+        *menu().Dishes()[1].buyStation->GetComponent<game::ActivateBuyPanel>()->tapAnimation;
     TapWorld(BuySpotAt(0));
     Settle();
     TapWorld(BuySpotAt(1));
@@ -115,26 +103,6 @@ TEST_F(SpotTaps, OpeningOnePanelClosesEveryOther) {
     Settle();
     EXPECT_TRUE(UpgradePanelOpen(0));
     EXPECT_FALSE(BuyPanelOpen(1));
-}
-
-TEST_F(SpotTaps, OnTheUpgradeSpotOnlyAMovingFingerIsADrag) {
-    purchaseUI_->OnPurchaseButtonClicked("dish_01");
-    Settle();
-    const Vec2 at = ScreenOf(UpgradeSpotAt(0));
-    Press(at);
-    MoveTo(at + Vec2{0, 6});
-    Release(at + Vec2{0, 6});
-    Settle();
-    EXPECT_FALSE(UpgradePanelOpen(0));
-
-    input().FeedMouseButton(true, at);
-    Step();
-    input().FeedMouseMove(at + Vec2{0, 30});
-    Step();
-    input().FeedMouseButton(false, at + Vec2{0, 30});
-    Step();
-    Settle();
-    EXPECT_TRUE(UpgradePanelOpen(0));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ using eng::Debug;
 using eng::Vec2;
 
 class BackgroundTap : public PanelScene {
-protected:
+  protected:
     void SetUp() override {
         PanelScene::SetUp();
         BuildRestaurant({{"dish_01"}, {"dish_02"}}, "0");

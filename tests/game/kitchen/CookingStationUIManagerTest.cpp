@@ -9,7 +9,7 @@ namespace kitchentest {
 namespace {
 
 class UpgradePanel : public PanelScene {
-protected:
+  protected:
     void TearDown() override {
         eng::Culture::SetCurrent(eng::Culture::Invariant());
         PanelScene::TearDown();
@@ -40,7 +40,8 @@ TEST_F(UpgradePanel, ShowsTheDishAndItsWayToTheNextStar) {
         EXPECT_EQ(ui.progressSlider->maxValue(), c.max) << c.level;
         EXPECT_EQ(ui.progressSlider->value(), c.value) << c.level;
         EXPECT_EQ(ui.levelText->text, std::to_string(c.level));
-        EXPECT_EQ(ui.upgradeCostText->text, game::CurrencyConverter::ConvertCurrency(d.currentUpgradeCost.Value()));
+        EXPECT_EQ(ui.upgradeCostText->text,
+                  game::CurrencyConverter::ConvertCurrency(d.currentUpgradeCost.Value()));
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(ui.starImages[s]->sprite == menu().activeStarSprite, s < c.stars)
                 << c.level << " star " << s;
@@ -70,14 +71,17 @@ TEST_F(UpgradePanel, ShowsTheDishAndItsWayToTheNextStar) {
 TEST_F(UpgradePanel, ApanelWithoutItsDishOpensNothing) {
     BuildRestaurant({{"dish_01"}}, "0");
     EXPECT_EQ(cookingUI_->GetUpgradeCost("dish_09").ToString(), "0");
-    EXPECT_EQ(cookingUI_->GetUpgradeCost("dish_01").ToString(), dish(0).currentUpgradeCost.ToString());
+    EXPECT_EQ(cookingUI_->GetUpgradeCost("dish_01").ToString(),
+              dish(0).currentUpgradeCost.ToString());
     Pair().stationTag = "dish_09";
     cookingUI_->ActivatePanel("dish_09");
     Settle();
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "Блюдо с именем dish_09 не найдено в меню."));
+    EXPECT_TRUE(
+        eng::Debug::Contains(eng::LogLevel::Error, "Блюдо с именем dish_09 не найдено в меню."));
     EXPECT_FALSE(UpgradePanelOpen(0));
     cookingUI_->ActivatePanel("dish_05");
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "Панель улучшения для dish_05 не найдена."));
+    EXPECT_TRUE(
+        eng::Debug::Contains(eng::LogLevel::Error, "Панель улучшения для dish_05 не найдена."));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@
 namespace kitchentest {
 
 class PanelScene : public KitchenScene {
-protected:
+  protected:
     static constexpr float kFlight = 0.5f;  // seconds a diamond icon flies
 
     void SetUp() override {
@@ -93,7 +93,9 @@ protected:
                          int maxLevel = 30, int diamondIcons = 2) {
         game::MenuManager& m = BuildMenu(specs, maxLevel);
         m.localizationTableDish = "DishNames";
-        m.activeStarSprite = &eng::Assets::AddSprite({"test_star_full"});
+        eng::Sprite star;
+        star.name = "test_star_full";
+        m.activeStarSprite = &eng::Assets::AddSprite(star);
         for (game::Dish& d : m.dishes) d.nameDishKey = d.nameDish + "_name";
 
         eng::GameObject& cam = eng::GameObject::Create("Main Camera");
@@ -137,7 +139,8 @@ protected:
         analytics_->menuManager = &m;
         analytics_->currencyManager = wallet_;
 
-        cookingUI_ = &eng::GameObject::Create("CookingUI").AddComponent<game::CookingStationUIManager>();
+        cookingUI_ =
+            &eng::GameObject::Create("CookingUI").AddComponent<game::CookingStationUIManager>();
         purchaseUI_ =
             &eng::GameObject::Create("PurchaseUI").AddComponent<game::StationPurchaseUIManager>();
         cookingUI_->menuManager = &m;
@@ -154,7 +157,8 @@ protected:
         upgrade_->diamondAnimator = animator_;
 
         eng::GameObject& dishPlaces = eng::GameObject::Create("DishPlaces");
-        for (size_t i = 0; i < m.dishes.size(); ++i) AddDishPanels(m.dishes[i], i, canvasObject, dishPlaces);
+        for (size_t i = 0; i < m.dishes.size(); ++i)
+            AddDishPanels(m.dishes[i], i, canvasObject, dishPlaces);
 
         // The floor: drawn behind everything, tagged as the background tap's target.
         eng::GameObject& floor = eng::GameObject::Create("Floor");
@@ -174,7 +178,9 @@ protected:
     // World spots sit in a row above the floor's middle; panels are small windows in the
     // bottom-left corner, away from the spots.
     static eng::Vec3 BuySpotAt(size_t i) { return {-3.0f + 3.0f * static_cast<float>(i), 5, 0}; }
-    static eng::Vec3 UpgradeSpotAt(size_t i) { return {-3.0f + 3.0f * static_cast<float>(i), 2, 0}; }
+    static eng::Vec3 UpgradeSpotAt(size_t i) {
+        return {-3.0f + 3.0f * static_cast<float>(i), 2, 0};
+    }
 
     void AddDishPanels(game::Dish& dish, size_t i, eng::GameObject& canvasObject,
                        eng::GameObject& dishPlaces) {
@@ -187,7 +193,8 @@ protected:
         buyTap.panelTag = dish.nameDish;
         buyTap.tapAnimation = &buy.AddComponent<eng::FeedbackSequence>();
 
-        eng::GameObject& spot = eng::GameObject::Create("UpgradeSpot", &dish.stationManager->transform());
+        eng::GameObject& spot =
+            eng::GameObject::Create("UpgradeSpot", &dish.stationManager->transform());
         spot.transform().SetPosition(UpgradeSpotAt(i));
         AddSpotLook(spot);
         auto& upTap = spot.AddComponent<game::ActivateUpgradePanel>();
@@ -211,7 +218,8 @@ protected:
         buyButton.tag = "MainUI";
         buyButton.AddComponent<eng::Image>();
         record.butBuy = &buyButton.AddComponent<eng::Button>();
-        record.butBuy->onClick.AddPersistentCall(purchaseUI_->gameObject(), "StationPurchaseUIManager",
+        record.butBuy->onClick.AddPersistentCall(purchaseUI_->gameObject(),
+                                                 "StationPurchaseUIManager",
                                                  "OnPurchaseButtonClicked", dish.nameDish);
         record.placeActivePurchasePanel = dish.buyStation;
         record.cookingStation = dish.stationManager;
@@ -229,8 +237,8 @@ protected:
         ui.nameDishTextLocalizer =
             &Label("Name", *pair.panel).gameObject().AddComponent<eng::LocalizedText>();
         for (int s = 0; s < 3; ++s)
-            ui.starImages.push_back(&Ui("Star_" + std::to_string(s), pair.panel.get())
-                                         .AddComponent<eng::Image>());
+            ui.starImages.push_back(
+                &Ui("Star_" + std::to_string(s), pair.panel.get()).AddComponent<eng::Image>());
         eng::GameObject& bar = Ui("Progress", pair.panel.get());
         eng::GameObject& fill = Ui("Fill", &bar);
         fill.AddComponent<eng::Image>().color = {1, 0.5f, 0, 1};
@@ -249,8 +257,7 @@ protected:
         hold.dishname = dish.nameDish;
         eng::GameObject& bubble = Ui("Bubble", &button);
         auto& bubbleAnimator = bubble.AddComponent<eng::Animator>();
-        bubbleAnimator.triggers.push_back(
-            {"SHOW", &bubble.AddComponent<eng::FeedbackSequence>()});
+        bubbleAnimator.triggers.push_back({"SHOW", &bubble.AddComponent<eng::FeedbackSequence>()});
         hold.BonusBubble = &bubbleAnimator;
         cookingUI_->stationPanelPairs.push_back(pair);
     }
@@ -323,7 +330,9 @@ protected:
     // Lets a panel's opening or closing half play out.
     void Settle() { StepSeconds(0.3); }
 
-    bool BuyPanelOpen(size_t i) { return purchaseUI_->stationPurchasePanels[i].panel->activeSelf(); }
+    bool BuyPanelOpen(size_t i) {
+        return purchaseUI_->stationPurchasePanels[i].panel->activeSelf();
+    }
     bool UpgradePanelOpen(size_t i) { return cookingUI_->stationPanelPairs[i].panel->activeSelf(); }
     game::DishUIInfo& PanelOf(size_t i) { return cookingUI_->stationPanelPairs[i].dishUIInfo; }
     game::UpgradeStationButton& ButtonOf(size_t i) {
@@ -336,7 +345,9 @@ protected:
         return {r.x + r.width / 2, r.y + r.height / 2};
     }
     eng::Vec2 UpgradeButtonCentre(size_t i) { return CentreOf(*PanelOf(i).butBuy); }
-    eng::Vec2 BuyButtonCentre(size_t i) { return CentreOf(*purchaseUI_->stationPurchasePanels[i].butBuy); }
+    eng::Vec2 BuyButtonCentre(size_t i) {
+        return CentreOf(*purchaseUI_->stationPurchasePanels[i].butBuy);
+    }
     // The save file as a player's next start would read it.
     static game::GameData Saved() { return game::SaveSystem::LoadGameData(); }
 
@@ -352,6 +363,21 @@ protected:
     game::StationPurchaseUIManager* purchaseUI_ = nullptr;
     game::UpgradeStation* upgrade_ = nullptr;
     game::BackgroundClickHandler* background_ = nullptr;
+};
+
+// Two dishes on sale, a thousand coins, and the wallet's first refresh done.
+class SpotTaps : public PanelScene {
+  protected:
+    void SetUp() override {
+        PanelScene::SetUp();
+        BuildRestaurant({{"dish_01"}, {"dish_02"}}, "1000");
+        StepSeconds(0.2);
+    }
+    void CloseAll() {
+        purchaseUI_->CloseAllBuyedPanels();
+        cookingUI_->CloseAllUpgradePanels();
+        Settle();
+    }
 };
 
 }  // namespace kitchentest

@@ -10,7 +10,7 @@ namespace kitchentest {
 namespace {
 
 class HoldToRepeat : public PanelScene {
-protected:
+  protected:
     void SetUp() override {
         PanelScene::SetUp();
         BuildRestaurant({{"dish_01", 10, 3, {10, 20}, {100, 200, 300}}}, "0", 400);

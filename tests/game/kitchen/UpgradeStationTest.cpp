@@ -12,7 +12,7 @@ namespace {
 using eng::Debug;
 
 class DishUpgrade : public PanelScene {
-protected:
+  protected:
     // dish_01 bought and at `level`, its panel open.
     game::Dish& Ready(int level, const std::string& coins, int maxLevel = 30,
                       std::vector<int> stars = {10, 20, 30}, int icons = 2) {

@@ -18,7 +18,7 @@ namespace {
 using game::DiamondManager;
 
 class DiamondWallet : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         eng::RegisterUiComponents();
@@ -53,9 +53,7 @@ protected:
 };
 
 TEST_F(DiamondWallet, StartsFromASavedCountAboveZeroElseTheEditorCount) {
-    const struct {
-        int32_t editor, saved, starts;
-    } cases[] = {{5, 0, 5}, {5, 3, 3}, {0, 0, 0}};
+    const struct { int32_t editor, saved, starts; } cases[] = {{5, 0, 5}, {5, 3, 3}, {0, 0, 0}};
     for (const auto& c : cases) {
         Restart();
         eng::InstallUiSystems(engine());

@@ -38,7 +38,8 @@ TEST_F(AnalyticsLevel, TheLevelBeginsOnceWithItsSettingsRecorded) {
     std::vector<nlohmann::ordered_json> lines = FileLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "beginning_of_the_level");
-    EXPECT_EQ(lines[0]["params"], (nlohmann::ordered_json{{"name_lvl", "Level_1"}, {"coins_virtual", "250"}}));
+    EXPECT_EQ(lines[0]["params"],
+              (nlohmann::ordered_json{{"name_lvl", "Level_1"}, {"coins_virtual", "250"}}));
     game::GameData saved = Saved();
     EXPECT_TRUE(saved.beginningOfLevelEventSent);
     EXPECT_NE(saved.levelStartTime, eng::DateTime::MinValue());
@@ -102,12 +103,17 @@ TEST_F(AnalyticsLevel, EventsOfTheOtherPartsOfTheGame) {
     std::vector<nlohmann::ordered_json> lines = FileLines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[0]["event"], "tutro_progress_level_1");
-    EXPECT_EQ(lines[0]["params"].dump(),
-              R"({"station_unlocking":"true","click_on_the_box":"true","opening_booster_panel":"false","buying_booster":"false","buying_new_level":"false"})");
+    EXPECT_EQ(
+        lines[0]["params"].dump(),
+        R"({"station_unlocking":"true","click_on_the_box":"true","opening_booster_panel":"false","buying_booster":"false","buying_new_level":"false"})");
     EXPECT_EQ(lines[1]["params"], (nlohmann::ordered_json{{"notification_title", "Reminder"}}));
-    const char* names[] = {"tutro_progress_level_1", "push_notification_opened",
-                           Analytics::kEventTutorialComplete, "ad_offer_decline_offline_earning",
-                           "ads_x2_money", "ads_earning_offline", "ads_get_big_reward"};
+    const char* names[] = {"tutro_progress_level_1",
+                           "push_notification_opened",
+                           Analytics::kEventTutorialComplete,
+                           "ad_offer_decline_offline_earning",
+                           "ads_x2_money",
+                           "ads_earning_offline",
+                           "ads_get_big_reward"};
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i]["event"], names[i]);
     for (size_t i = 2; i < lines.size(); ++i) EXPECT_TRUE(lines[i]["params"].empty()) << i;
 }

@@ -1,10 +1,9 @@
 #pragma once
 // A level with the analytics gateway and the play-time keeper: a menu named "level_1", a coin
 // wallet, and helpers to read what the analytics service was handed and what the save holds.
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "EngineFixture.h"
 #include "engine/core/Debug.h"
@@ -21,7 +20,7 @@
 namespace servicestest {
 
 class AnalyticsLevel : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         Prepare();
@@ -38,7 +37,9 @@ protected:
         game::CurrencyManager::OnCoinsChanged.Clear();
     }
     // The wall clock of the next engine starts this much later than the first one's.
-    void Configure(eng::HeadlessOptions& o) override { o.startUtc = o.startUtc.AddSeconds(clockOffset_); }
+    void Configure(eng::HeadlessOptions& o) override {
+        o.startUtc = o.startUtc.AddSeconds(clockOffset_);
+    }
     double clockOffset_ = 0;
 
     // A player reopening the game on the same data folder.
