@@ -3,6 +3,7 @@
 #include "engine/services/StandInRegistration.h"
 #include "game/chefs/ChefRegistration.h"
 #include "game/clients/ClientRegistration.h"
+#include "game/core/CoreRegistration.h"
 #include "game/feedback/FeedbackRegistration.h"
 #include "game/feedback/ViewRegistration.h"
 #include "game/income/IncomeRegistration.h"
@@ -16,6 +17,7 @@ namespace game {
 
 void RegisterGameComponents() {
     eng::RegisterStandInComponents();
+    RegisterCoreComponents();
     RegisterDiamondComponents();
     RegisterViewComponents();
     RegisterPanelComponents();
