@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
@@ -342,6 +343,21 @@ void Engine::FlushDestroys() {
                 components.push_back(static_cast<Component*>(o));
             }
         }
+        // What was attached to a dying tree after its Destroy (a child, a component), or by the
+        // farewells below, goes with it: it would otherwise outlive the memory it hangs from.
+        std::unordered_set<GameObject*> inBatch(objects.begin(), objects.end());
+        auto claim = [this](GameObject* g) {
+            for (auto& c : g->components_) {
+                if (!c->IsAlive()) continue;
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                    if (b->routineCount_ > 0) StopRoutines(*b);
+                    if (b->invokeCount_ > 0) CancelInvoke(*b, {});
+                }
+                c->MarkDead();
+            }
+            g->MarkDead();
+        };
+        for (GameObject* go : objects) claim(go);
         // Callbacks first, while every object of the batch still exists.
         auto farewell = [this](Behaviour* b) {
             if (b->onEnableCalled_) {
@@ -353,11 +369,36 @@ void Engine::FlushDestroys() {
                 Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
             }
         };
-        for (GameObject* go : objects)
-            for (size_t i = 0; i < go->components_.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) farewell(b);
-        for (Component* c : components)
-            if (auto* b = dynamic_cast<Behaviour*>(c)) farewell(b);
+        for (size_t done = 0; done < objects.size();) {
+            size_t end = objects.size();
+            for (size_t k = done; k < end; ++k) {
+                GameObject* go = objects[k];
+                for (size_t i = 0; i < go->components_.size(); ++i)
+                    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) farewell(b);
+                claim(go);  // components the callbacks added
+            }
+            if (done == 0)
+                for (Component* c : components)
+                    if (auto* b = dynamic_cast<Behaviour*>(c)) farewell(b);
+            for (size_t k = done; k < end; ++k) {
+                std::vector<Transform*> kids = objects[k]->transform().children_;
+                for (Transform* child : kids) {
+                    if (inBatch.count(&child->gameObject())) continue;
+                    size_t from = objects.size();
+                    CollectTree(child->gameObject(), objects);
+                    for (size_t i = from; i < objects.size(); ++i) {
+                        inBatch.insert(objects[i]);
+                        claim(objects[i]);
+                    }
+                }
+            }
+            done = end;
+        }
+        // Those the callbacks destroyed themselves are freed with this batch.
+        std::erase_if(destroyQueue_, [&](Object* o) {
+            if (auto* g = dynamic_cast<GameObject*>(o)) return inBatch.count(g) > 0;
+            return inBatch.count(static_cast<Component*>(o)->gameObject_) > 0;
+        });
 
         // Then unlink: behaviour lists, start queue, object order, parents.
         auto deadBehaviour = [](Behaviour* b) { return !b || !b->IsAlive(); };

@@ -40,6 +40,12 @@ void BoosterMoney::AddCoinsWithBooster(const Money& amount, eng::Vec3 position) 
 }
 
 void BoosterMoney::ActivateBooster() {
+    // A countdown cannot run on a switched-off object, and a booster without one would never end.
+    if (!gameObject().activeInHierarchy()) {
+        eng::Debug::LogWarning(
+            "BoosterMoney: the booster object is inactive; the booster is not started.");
+        return;
+    }
     if (IsBoosterMoneyActive) {
         remainingBoosterTime += boosterDuration;
     } else {

@@ -231,10 +231,41 @@ TEST_F(Liveness, ChildrenGivenToADoomedParentGoWithIt) {
     GameObject& moved = GameObject::Create("Moved");
     moved.AddComponent<Victim>();
     moved.transform().SetParent(&parent.transform());
+    Ref<Victim> added = &parent.AddComponent<Victim>();
     Ref<GameObject> refs[] = {&made, &copy, &moved};
     Step(3);
     for (auto& r : refs) EXPECT_FALSE(r);
+    EXPECT_FALSE(added);
     EXPECT_EQ(engine().FindObjectsOfType<Victim>().size(), 1u);  // the template's
+}
+
+}  // namespace
+
+namespace {
+
+// Leaves a puff of smoke under its own object when it goes.
+class Smoker : public Behaviour {
+  public:
+    bool destroyIt = false;
+    void OnDestroy() override {
+        GameObject& puff = GameObject::Create("Puff", &transform());
+        puff.AddComponent<Victim>();
+        if (destroyIt) Destroy(&puff);
+    }
+};
+
+TEST_F(Liveness, ObjectsMadeUnderADyingObjectByItsFarewellGoWithIt) {
+    for (bool destroyIt : {false, true}) {
+        SCOPED_TRACE(destroyIt ? "and destroyed at once" : "left alone");
+        Restart();
+        GameObject& box = GameObject::Create("Box");
+        box.AddComponent<Smoker>().destroyIt = destroyIt;
+        Step();
+        Destroy(&box);
+        Step(3);
+        EXPECT_EQ(engine().FindObjectsOfType<Victim>().size(), 0u);
+        EXPECT_EQ(engine().FindByPath("Box/Puff"), nullptr);
+    }
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "fields.buddy: the referenced object has no component of the field's type"},
         BadScene{R"({"objects":[{"parent":"later"},{"id":"later"}]})", "$.objects[0].parent: unknown parent"},
         BadScene{R"({"objects":[{"components":[{"type":"Probe","fields":{"values":[1,"two"]}}]}]})",
-                 "fields.values[1]: expected a whole number"}));
+                 "fields.values[1]: expected a whole number"},
+        BadScene{R"({"objects":[{"components":[{"type":"FeedbackSequence","fields":{"steps":[{"kind":"wobble"}]}}]}]})",
+                 "fields.steps[0].kind: unknown value \"wobble\""},
+        BadScene{R"({"objects":[{"components":[{"type":"SpriteRenderer","fields":{"sprite":"no_such_sprite"}}]}]})",
+                 "fields.sprite: unknown sprite \"no_such_sprite\""}));
 
 }  // namespace
