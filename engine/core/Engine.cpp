@@ -437,11 +437,17 @@ void Engine::Compact() {
 }
 
 void Engine::UnloadScene(Scene& scene) {
-    std::vector<GameObject*> roots;
-    for (GameObject* go : order_)
-        if (go->IsAlive() && go->scene_ == &scene && !go->transform().parent()) roots.push_back(go);
-    for (GameObject* go : roots) Destroy(go);
-    FlushDestroys();
+    // Objects that the farewells create at the top of the scene belong to it too: they go in a
+    // further pass instead of outliving the scene (bounded, against farewells that always spawn).
+    for (int pass = 0; pass < 16; ++pass) {
+        std::vector<GameObject*> roots;
+        for (GameObject* go : order_)
+            if (go->IsAlive() && go->scene_ == &scene && !go->transform().parent()) roots.push_back(go);
+        if (roots.empty()) return;
+        for (GameObject* go : roots) Destroy(go);
+        FlushDestroys();
+    }
+    Debug::LogError("Objects kept being created while scene '" + scene.name + "' was unloaded");
 }
 
 void Engine::DontDestroyOnLoad(GameObject& go) {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <limits>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
@@ -38,15 +37,6 @@ namespace game {
 namespace {
 
 constexpr int kSecondPortionChancePercent = 30;
-
-bool IsWalking(std::string_view name) { return name == "walk" || name == "walk_back"; }
-
-std::string Point(eng::Vec3 p) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "(%.2f, %.2f)", static_cast<double>(p.x),
-                  static_cast<double>(p.y));
-    return buf;
-}
 
 ClientsMovement* WalkerOf(eng::GameObject* client) {
     return client ? client->GetComponent<ClientsMovement>() : nullptr;
@@ -356,112 +346,14 @@ Money ChefAI::CarriedPrice() const {
 
 // ---- Walking and look --------------------------------------------------------------------------
 
-void ChefAI::StartPath(eng::Vec3 target) {
+eng::PathAgent* ChefAI::Agent() {
     if (!pathAgent_) pathAgent_ = GetComponent<eng::PathAgent>();
-    if (!pathAgent_) {
-        if (!noAgentReported_) {
-            noAgentReported_ = true;
-            eng::Debug::LogError("'" + gameObject().Path() +
-                                 "' has no path agent, so it cannot walk");
-        }
-        requestedPath_ = 0;
-        return;
-    }
-    eng::Ref<ChefAI> self(this);
-    requestedPath_ =
-        pathAgent_->StartPath(transform().position(), target, [self](const eng::PathResult& r) {
-            if (self) self->OnPathComplete(r);
-        });
+    return pathAgent_.get();
 }
 
-void ChefAI::OnPathComplete(const eng::PathResult& result) {
-    if (result.error) {
-        failedPath_ = result.requestId;
-        failure_ = result.errorText;
-        return;
-    }
-    path_ = result;
-    storedPath_ = result.requestId;
-    currentWaypoint_ = 0;
-    reachedEndOfPath_ = false;
-}
-
-eng::Routine ChefAI::MoveTo(eng::Vec3 target, std::function<void()> onReached) {
-    const uint64_t walk = ++walks_;
-    StartPath(target);
-    uint64_t request = requestedPath_;
-    bool reported = false;
-    // Only the answer to this walk's own request counts; a path left by an earlier walk does not.
-    for (;;) {
-        co_await eng::NextFrame{};
-        if (walks_ != walk) co_return;
-        if (request != 0 && storedPath_ == request) break;
-        if (request != 0 && failedPath_ == request) {
-            // No route: stand still and ask again a little later rather than freeze for good.
-            if (!reported) {
-                reported = true;
-                eng::Debug::LogWarning("No path for '" + gameObject().Path() + "' to " +
-                                       Point(target) + ": " + failure_ + "; asking again");
-            }
-            co_await eng::WaitForSeconds{kPathRetryDelay};
-            if (walks_ != walk) co_return;
-            StartPath(target);
-            request = requestedPath_;
-        }
-    }
-
-    eng::Vec3 lastPosition = transform().position();
-    for (;;) {
-        if (DishSprite) {
-            if (eng::Renderer* body = Body()) DishSprite->sortingOrder = body->sortingOrder - 1;
-        }
-        if (reachedEndOfPath_) break;
-        if (currentWaypoint_ >= static_cast<int>(path_.waypoints.size())) {
-            reachedEndOfPath_ = true;
-            break;
-        }
-        const eng::Vec3 waypoint = path_.waypoints[static_cast<size_t>(currentWaypoint_)];
-        const eng::Vec3 now = eng::Vec3::MoveTowards(transform().position(), waypoint,
-                                                     moveSpeed * eng::Time::deltaTime());
-        transform().SetPosition(now);
-        DetermineDirectionAndAnimate(lastPosition, now);
-        lastPosition = now;
-        if (eng::Vec3::Distance(now, waypoint) < nextWaypointDistance) ++currentWaypoint_;
-        co_await eng::NextFrame{};
-        if (walks_ != walk) co_return;
-    }
-    // No "idle" here: what the chef does on arrival chooses its next animation.
-    if (onReached) onReached();
-}
-
-void ChefAI::DetermineDirectionAndAnimate(eng::Vec3 lastPosition, eng::Vec3 currentPosition) {
-    const float dx = currentPosition.x - lastPosition.x;
-    const float dy = currentPosition.y - lastPosition.y;
-    const float tiny = std::numeric_limits<float>::denorm_min();
-    const bool moving = std::abs(dx) > tiny || std::abs(dy) > tiny;
-    const char* animation = "idle";
-    if (moving && dy > 0) {
-        // Walking away the picture is seen from behind, so it mirrors the other way round.
-        animation = "walk_back";
-        if (dx > 0) localScale.x = -std::abs(localScale.x);
-        if (dx < 0) localScale.x = std::abs(localScale.x);
-    } else if (moving) {
-        animation = "walk";
-        if (dx > 0) localScale.x = std::abs(localScale.x);
-        if (dx < 0) localScale.x = -std::abs(localScale.x);
-    }
-    if (spriteChefs) spriteChefs->transform().localScale = localScale;
-    PlayAnimation(animation);
-}
-
-void ChefAI::PlayAnimation(std::string_view animationName) {
-    if (!skeletonAnimation || !skeletonAnimation->HasAnimation(animationName)) {
-        eng::Debug::LogWarning("Animation not found: " + std::string(animationName));
-        return;
-    }
-    if (skeletonAnimation->AnimationName() == animationName) return;
-    skeletonAnimation->SetAnimation(animationName, true);
-    skeletonAnimation->timeScale = IsWalking(animationName) ? 1.5f : 1.0f;
+void ChefAI::BeforeStep() {
+    if (!DishSprite) return;
+    if (eng::Renderer* body = Body()) DishSprite->sortingOrder = body->sortingOrder - 1;
 }
 
 void ChefAI::AdjustChefOrientationBasedOnStation(TableLocation location) {

@@ -6,16 +6,12 @@
 // the price of the portion it carries.
 #include <cstdint>
 #include <deque>
-#include <functional>
 #include <memory>
-#include <string>
-#include <string_view>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/services/PathResult.h"
+#include "game/clients/Walker.h"
 #include "game/kitchen/TableLocation.h"
 #include "game/money/BigIntegerValue.h"
 
@@ -26,7 +22,6 @@ class PathAgent;
 class RectTransform;
 class Transform;
 class Renderer;
-class SkeletonAnimation;
 class SpriteRenderer;
 class TextRenderer;
 struct AudioClip;
@@ -41,12 +36,14 @@ class QueueController;
 struct CookingStation;
 struct Order;
 
-class ChefAI : public eng::Behaviour {
+// The walk (`moveSpeed`, 1 by default and set by the roster, `nextWaypointDistance`,
+// `skeletonAnimation`, the walk state and `MoveTo`) is the walker's, with the carried dish kept
+// just behind the body at every step and no "idle" on arrival.
+class ChefAI : public Walker {
   public:
     static constexpr float kIdleDelay = 0.5f;
-    // A walk whose path could not be found asks again after this long instead of standing still
-    // for the rest of the scene.
-    static constexpr float kPathRetryDelay = 1.0f;
+
+    ChefAI() : Walker(1) {}
 
     // Editor data: the tasks.
     float orderDistance = 1;
@@ -64,10 +61,7 @@ class ChefAI : public eng::Behaviour {
     eng::Vec2 initionalPositionShadows{};
     eng::Vec2 fliplPositionShadows{};
 
-    // Editor data: walking and look.
-    float moveSpeed = 1;
-    float nextWaypointDistance = 0.2f;
-    eng::Ref<eng::SkeletonAnimation> skeletonAnimation;
+    // Editor data: look.
     eng::Ref<eng::GameObject> spriteChefs;
     eng::Ref<eng::Renderer> meshRenderer;  // the body; the skeleton itself when unset
     int32_t sortingOrderBase = 5000;
@@ -87,7 +81,6 @@ class ChefAI : public eng::Behaviour {
 
     float interval = 0.1f;
     float timer = 0;
-    eng::Vec3 localScale{1, 1, 1};
 
     float MoveSpeed() const { return moveSpeed; }
     void SetMoveSpeed(float speed) { moveSpeed = speed; }
@@ -113,12 +106,7 @@ class ChefAI : public eng::Behaviour {
     void ActivateIdleAnimation();
     void DeactivateIdleAnimation() {}
 
-    // Walking and look.
-    eng::Routine MoveTo(eng::Vec3 target, std::function<void()> onReached);
-    void StartPath(eng::Vec3 target);
-    void OnPathComplete(const eng::PathResult& result);
-    void DetermineDirectionAndAnimate(eng::Vec3 lastPosition, eng::Vec3 currentPosition);
-    void PlayAnimation(std::string_view animationName);
+    // Look.
     void AdjustChefOrientationBasedOnStation(TableLocation location);
     void UpdateSliderPosition();
     void CenterElements();
@@ -130,6 +118,12 @@ class ChefAI : public eng::Behaviour {
   protected:
     // Creates the client's order once the chef has listened to it.
     virtual void TakeOrderFromClient(eng::GameObject* client);
+
+    eng::PathAgent* Agent() override;
+    eng::GameObject* Picture() const override { return spriteChefs.get(); }
+    void BeforeStep() override;
+    // What the chef does on arrival chooses its next animation.
+    void OnPathWalked() override {}
 
   private:
     eng::Routine MoveToClient(eng::Ref<eng::GameObject> client);
@@ -153,15 +147,6 @@ class ChefAI : public eng::Behaviour {
     eng::Ref<eng::GameObject> currentTarget;
 
     eng::Ref<eng::PathAgent> pathAgent_;
-    eng::PathResult path_;
-    int currentWaypoint_ = 0;
-    bool reachedEndOfPath_ = false;
-    uint64_t walks_ = 0;          // the latest walk's number
-    uint64_t requestedPath_ = 0;  // the latest path request
-    uint64_t storedPath_ = 0;     // the request whose answer `path_` holds
-    uint64_t failedPath_ = 0;     // the latest request answered with an error
-    std::string failure_;
-    bool noAgentReported_ = false;
 
     int32_t startingBodyOrder_ = 0;
     std::deque<double> idleDue_;

@@ -269,3 +269,27 @@ TEST_F(Liveness, ObjectsMadeUnderADyingObjectByItsFarewellGoWithIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Drops a leftover at the top of the scene when it goes, as an effect spawned on removal does.
+class Spiller : public Behaviour {
+  public:
+    void OnDisable() override { GameObject::Create("Leftover").AddComponent<Victim>(); }
+};
+
+TEST_F(Liveness, ObjectsMadeByFarewellsDuringASceneSwitchLeaveWithTheOldScene) {
+    ComponentRegistry::Register<Spiller>("Spiller");
+    SceneManager::RegisterSceneJson(
+        "Spill", R"({"scene":"Spill","objects":[{"name":"S","components":[{"type":"Spiller"}]}]})");
+    ASSERT_TRUE(runner().LoadScene("Spill"));
+    Step();
+    SceneManager::LoadScene("New");
+    Step(2);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "New");
+    EXPECT_EQ(engine().FindByPath("Leftover"), nullptr);
+    EXPECT_EQ(engine().FindObjectOfType<Victim>(), nullptr);
+    EXPECT_FALSE(Victim::Instance);
+}
+
+}  // namespace
