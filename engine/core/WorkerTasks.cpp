@@ -1,5 +1,8 @@
 #include "engine/core/WorkerTasks.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 
@@ -35,11 +38,15 @@ void WorkerTasks::Execute(Job job) {
         return;
     }
     MainThreadQueue* queue = &Engine::Current().mainThread();
+    JoinFinished();
+    auto done = std::make_shared<std::atomic<bool>>(false);
     std::lock_guard lock(mutex_);
-    threads_.emplace_back([queue, job = std::move(job)]() mutable {
+    std::thread t([queue, done, job = std::move(job)]() mutable {
         RunWork(job.work);
         if (job.onMain) queue->Post(job.owner, job.owned, std::move(job.onMain));
+        done->store(true);
     });
+    threads_.push_back({std::move(t), std::move(done)});
 }
 
 int WorkerTasks::RunPending() {
@@ -65,13 +72,26 @@ size_t WorkerTasks::PendingCount() {
 }
 
 void WorkerTasks::JoinAll() {
-    std::vector<std::thread> threads;
+    std::vector<Worker> threads;
     {
         std::lock_guard lock(mutex_);
         threads.swap(threads_);
     }
-    for (auto& t : threads)
-        if (t.joinable()) t.join();
+    for (auto& w : threads)
+        if (w.thread.joinable()) w.thread.join();
+}
+
+// Finished workers are joined as new ones start, so a long session keeps no idle threads.
+void WorkerTasks::JoinFinished() {
+    std::vector<Worker> finished;
+    {
+        std::lock_guard lock(mutex_);
+        auto split = std::partition(threads_.begin(), threads_.end(), [](const Worker& w) { return !w.done->load(); });
+        std::move(split, threads_.end(), std::back_inserter(finished));
+        threads_.erase(split, threads_.end());
+    }
+    for (auto& w : finished)
+        if (w.thread.joinable()) w.thread.join();
 }
 
 }  // namespace eng

@@ -2,7 +2,9 @@
 // Work off the main thread (the save read, HTTP) whose completion is posted back to the main
 // thread. In manual mode nothing runs until the test says so, so tests decide when a worker
 // finishes.
+#include <atomic>
 #include <deque>
+#include <memory>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -42,7 +44,12 @@ private:
     Mode mode_;
     std::mutex mutex_;
     std::deque<Job> pending_;
-    std::vector<std::thread> threads_;
+    struct Worker {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    void JoinFinished();
+    std::vector<Worker> threads_;
 };
 
 }  // namespace eng
