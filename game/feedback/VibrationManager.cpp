@@ -1,26 +1,10 @@
 #include "game/feedback/VibrationManager.h"
 
-#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FieldVisitor.h"
 #include "engine/services/PlayerPrefs.h"
 #include "engine/services/Vibrator.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Toggle.h"
 
 namespace game {
-
-void VibrationManager::Fields(eng::FieldVisitor& v) {
-    v.Field("vibrationToggle", vibrationToggle);
-    v.Field("vibrationToggleBackgroundImage", vibrationToggleBackgroundImage);
-    v.Field("vibrationToggleHandleImage", vibrationToggleHandleImage);
-    v.Field("clickBut", clickBut);
-    v.Field("activeBackgroundSprite", activeBackgroundSprite);
-    v.Field("inactiveBackgroundSprite", inactiveBackgroundSprite);
-    v.Field("activeHandleSprite", activeHandleSprite);
-    v.Field("inactiveHandleSprite", inactiveHandleSprite);
-    v.Field("animationDuration", animationDuration);
-}
 
 void VibrationManager::Awake() {
     if (Instance && Instance.get() != this) {
@@ -34,20 +18,12 @@ void VibrationManager::Awake() {
 
 void VibrationManager::Start() {
     if (duplicate_ || !vibrationToggle) return;
-    InitializeToggle(IsVibrationEnabled());
-    listener_ =
-        vibrationToggle->onValueChanged.AddListener([this](bool on) { OnToggleChanged(on); });
+    VibrationSwitch::Start();
 }
 
 void VibrationManager::OnDestroy() {
-    if (vibrationToggle && listener_) vibrationToggle->onValueChanged.RemoveListener(listener_);
+    VibrationSwitch::OnDestroy();
     if (Instance.get() == this) Instance.reset();
-}
-
-void VibrationManager::OnToggleChanged(bool isOn) {
-    SetVibrationState(isOn);
-    AnimateToggle(isOn);
-    if (clickBut) clickBut->Play();
 }
 
 void VibrationManager::Vibrate() {
@@ -69,21 +45,10 @@ void VibrationManager::SetVibrationState(bool isVibrationEnabled) {
     StoreVibrationState(isVibrationEnabled);
 }
 
-void VibrationManager::InitializeToggle(bool defaultValue) {
-    if (vibrationToggle) vibrationToggle->SetIsOnWithoutNotify(defaultValue);
-    SetSpriteAndColor(defaultValue);
-    SwitchSlide::Jump(Look(), defaultValue);
-}
+void VibrationManager::InitializeToggle(bool defaultValue) { ShowState(defaultValue); }
 
 void VibrationManager::SetSpriteAndColor(bool isOn) { SwitchSlide::SetSprites(Look(), isOn); }
 
-void VibrationManager::AnimateToggle(bool isOn) {
-    StartCoroutine(SwitchSlide::Run(Look(), isOn, animationDuration));
-}
-
-SwitchSlide::Look VibrationManager::Look() const {
-    return {vibrationToggleBackgroundImage, vibrationToggleHandleImage, activeBackgroundSprite,
-            inactiveBackgroundSprite,       activeHandleSprite,         inactiveHandleSprite};
-}
+void VibrationManager::AnimateToggle(bool isOn) { Slide(isOn); }
 
 }  // namespace game

@@ -1,41 +1,23 @@
 #pragma once
 // The game's one vibration pulse and the stored vibration choice. The manager lives across scene
-// loads: the first one created registers itself and a later copy removes its own object. It
-// keeps the switch of the scene it came with (if any); the switches of later scenes follow the
-// stored choice through VibrationSwitch.
-#include "engine/core/Behaviour.h"
-#include "engine/core/Routine.h"
-#include "engine/ui/UiEvent.h"
-#include "game/feedback/SwitchSlide.h"
+// loads: the first one created registers itself and a later copy removes its own object. It is
+// the vibration switch of the scene it came with (the switch may be left out; the manager then
+// only offers the pulse); the switches of later scenes follow the stored choice through their
+// own VibrationSwitch.
+#include <cstdint>
 
-namespace eng {
-class Toggle;
-class AudioSource;
-class Image;
-struct Sprite;
-}  // namespace eng
+#include "engine/core/Object.h"
+#include "game/feedback/VibrationSwitch.h"
 
 namespace game {
 
-class VibrationManager : public eng::Behaviour {
+class VibrationManager : public VibrationSwitch {
   public:
     static constexpr const char* kVibrationKey = "VibrationEnabled";
     static constexpr int64_t kPulseMs = 50;
 
     static inline eng::Ref<VibrationManager> Instance;
 
-    // Editor data; the switch may be left out (the manager then only offers the pulse).
-    eng::Ref<eng::Toggle> vibrationToggle;
-    eng::Ref<eng::Image> vibrationToggleBackgroundImage;
-    eng::Ref<eng::Image> vibrationToggleHandleImage;
-    eng::Ref<eng::AudioSource> clickBut;
-    const eng::Sprite* activeBackgroundSprite = nullptr;
-    const eng::Sprite* inactiveBackgroundSprite = nullptr;
-    const eng::Sprite* activeHandleSprite = nullptr;
-    const eng::Sprite* inactiveHandleSprite = nullptr;
-    float animationDuration = 0.25f;
-
-    void Fields(eng::FieldVisitor& v) override;
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
@@ -55,11 +37,7 @@ class VibrationManager : public eng::Behaviour {
     void AnimateToggle(bool isOn);
 
   private:
-    SwitchSlide::Look Look() const;
-    void OnToggleChanged(bool isOn);
-
     bool duplicate_ = false;
-    eng::UiEvent<bool>::Id listener_ = 0;
 };
 
 }  // namespace game

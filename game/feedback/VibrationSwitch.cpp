@@ -21,10 +21,7 @@ void VibrationSwitch::Fields(eng::FieldVisitor& v) {
 }
 
 void VibrationSwitch::Start() {
-    const bool on = VibrationManager::IsVibrationEnabled();
-    if (vibrationToggle) vibrationToggle->SetIsOnWithoutNotify(on);
-    SwitchSlide::SetSprites(Look(), on);
-    SwitchSlide::Jump(Look(), on);
+    ShowState(VibrationManager::IsVibrationEnabled());
     if (vibrationToggle)
         listener_ = vibrationToggle->onValueChanged.AddListener(
             [this](bool isOn) { OnToggleChanged(isOn); });
@@ -36,8 +33,18 @@ void VibrationSwitch::OnDestroy() {
 
 void VibrationSwitch::OnToggleChanged(bool isOn) {
     VibrationManager::StoreVibrationState(isOn);
-    StartCoroutine(SwitchSlide::Run(Look(), isOn, animationDuration));
+    Slide(isOn);
     if (clickBut) clickBut->Play();
+}
+
+void VibrationSwitch::ShowState(bool isOn) {
+    if (vibrationToggle) vibrationToggle->SetIsOnWithoutNotify(isOn);
+    SwitchSlide::SetSprites(Look(), isOn);
+    SwitchSlide::Jump(Look(), isOn);
+}
+
+void VibrationSwitch::Slide(bool isOn) {
+    StartCoroutine(SwitchSlide::Run(Look(), isOn, animationDuration));
 }
 
 SwitchSlide::Look VibrationSwitch::Look() const {

@@ -33,8 +33,14 @@ class VibrationSwitch : public eng::Behaviour {
     void Start() override;
     void OnDestroy() override;
 
-  private:
+  protected:
+    // Shows `isOn` on the switch at once, storing nothing and notifying no one.
+    void ShowState(bool isOn);
+    // Starts a slide and keeps no handle: a slide still running goes on beside the new one.
+    void Slide(bool isOn);
     SwitchSlide::Look Look() const;
+
+  private:
     void OnToggleChanged(bool isOn);
 
     eng::UiEvent<bool>::Id listener_ = 0;

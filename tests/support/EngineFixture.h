@@ -12,6 +12,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/services/DataFolder.h"
+#include "game/core/CoreRegistration.h"
 
 class EngineFixture : public ::testing::Test {
 protected:
@@ -29,6 +30,7 @@ protected:
     }
     void TearDown() override {
         runner_.reset();
+        game::ResetCoreStatics();
         eng::SceneManager::ClearRegistered();
         eng::SceneManager::SetAssetsDir(RESTAURANT_ASSETS_DIR);
         eng::DataFolder::Reset();
