@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/GameRegistration.h"
+#include "bench/BenchFolder.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -31,27 +32,6 @@
 #include "game/money/CurrencyManager.h"
 
 namespace {
-
-class BenchFolder {
-  public:
-    BenchFolder() {
-        const char* base = std::getenv("RESTAURANT_BENCH_DIR");
-        std::string pattern =
-            (std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-             "bench-restaurant-XXXXXX")
-                .string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Everything bought: the state of a restaurant late in the first level.
 game::GameData BusySave() {
@@ -148,7 +128,7 @@ class BusyGame {
 };
 
 void BM_BusyLevel1(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder("bench-restaurant");
     BusyGame game(folder.path().string());
     if (!game.ok()) {
         state.SkipWithError("Level_1 did not fill up");

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/services/AtomicFile.h"
 #include "game/core/SaveSystem.h"
@@ -15,33 +16,10 @@
 
 namespace {
 
-// A folder of its own for the run, on the disk under test (RESTAURANT_BENCH_DIR, else the
-// system's temporary folder).
-class BenchFolder {
-  public:
-    BenchFolder() {
-        const char* base = std::getenv("RESTAURANT_BENCH_DIR");
-        std::string pattern =
-            (std::filesystem::path(base ? base : std::filesystem::temp_directory_path().string()) /
-             "bench-save-XXXXXX")
-                .string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        path_ = pattern;
-    }
-    ~BenchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
-
 std::string Coins(int64_t i) { return std::to_string(100000000000000LL + i); }
 
 void BM_ReadModifyWrite(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder("bench-save");
     game::SaveSystem::SetPaths(folder.path().string());
     game::SaveSystem::SetSyncWrites(state.range(0) != 0);
     game::GameData start = coretest::MidLevelSave();
@@ -58,7 +36,7 @@ void BM_ReadModifyWrite(benchmark::State& state) {
 }
 
 void BM_BareAtomicWrites(benchmark::State& state) {
-    BenchFolder folder;
+    bench::BenchFolder folder("bench-save");
     const bool sync = state.range(0) != 0;
     const std::string save = (folder.path() / game::SaveSystem::kSaveFileName).string();
     const std::string plain = (folder.path() / game::SaveSystem::kPlainFileName).string();

@@ -32,7 +32,7 @@ class ClientsMovement : public Walker {
     // Editor data.
     bool isOrderTaken = false;
     eng::Ref<eng::GameObject> spriteClients;  // the visual root; its x scale carries the facing
-    eng::Ref<eng::Renderer> meshRenderer;  // whose draw order follows the height
+    eng::Ref<eng::Renderer> meshRenderer;     // whose draw order follows the height
     int sortingOrderBase = 5000;
     int offset = 0;
     eng::Ref<eng::TextRenderer> orderText;

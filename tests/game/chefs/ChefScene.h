@@ -34,6 +34,7 @@
 #include "game/kitchen/KitchenManager.h"
 #include "game/kitchen/MenuManager.h"
 #include "game/money/CurrencyManager.h"
+#include "tests/game/SceneSupport.h"
 
 namespace cheftest {
 
@@ -92,25 +93,11 @@ class ChefScene : public EngineFixture {
         ResetStatics();
         eng::Screen::Reset();
     }
-    static void ResetStatics() {
-        game::ResetCoreStatics();
-        game::SaveSystem::SetSyncWrites(false);
-        game::CurrencyManager::OnCoinsChanged.Clear();
-        eng::Vibrator::Reset();
-        eng::Application::Reset();
-    }
+    static void ResetStatics() { scenetest::ResetRestaurantStatics(); }
 
     // Writes `data` as the save file and reads it into the data manager, as the loading scene
     // does before a level opens.
-    void LoadSave(const game::GameData& data) {
-        ASSERT_TRUE(game::SaveSystem::SaveGameData(data));
-        eng::GameObject::Create("GameDataManager").AddComponent<game::GameDataManager>();
-        Step();
-        engine().workers().RunPending();
-        Step();
-        ASSERT_TRUE(game::GameDataManager::Instance &&
-                    game::GameDataManager::Instance->IsDataLoaded());
-    }
+    void LoadSave(const game::GameData& data) { scenetest::LoadSave(runner(), data); }
 
     // Opens the restaurant and lets everything start; the dishes keep their scene values, with
     // dish_01 paying `reward` per portion after `cookSeconds` of cooking.

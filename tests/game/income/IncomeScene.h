@@ -33,6 +33,7 @@
 #include "game/income/CoinsDropManager.h"
 #include "game/income/CoinsPooler.h"
 #include "game/money/CurrencyManager.h"
+#include "tests/game/SceneSupport.h"
 
 namespace incometest {
 
@@ -52,13 +53,7 @@ class IncomeScene : public EngineFixture {
         ResetStatics();
         eng::Screen::Reset();
     }
-    static void ResetStatics() {
-        game::ResetCoreStatics();
-        game::SaveSystem::SetSyncWrites(false);
-        game::CurrencyManager::OnCoinsChanged.Clear();
-        eng::Vibrator::Reset();
-        eng::Application::Reset();
-    }
+    static void ResetStatics() { scenetest::ResetRestaurantStatics(); }
     void Prepare() {
         eng::RegisterUiComponents();
         eng::InstallUiSystems(engine());

@@ -10,6 +10,7 @@
 #include "game/core/SaveSystem.h"
 #include "game/kitchen/KitchenManager.h"
 #include "game/kitchen/MenuManager.h"
+#include "tests/game/SceneSupport.h"
 
 namespace kitchentest {
 
@@ -35,15 +36,7 @@ class KitchenScene : public EngineFixture {
 
     // Writes `data` as the save file and reads it into the data manager, as the loading scene
     // does before a level opens.
-    void LoadSave(const game::GameData& data) {
-        ASSERT_TRUE(game::SaveSystem::SaveGameData(data));
-        eng::GameObject::Create("GameDataManager").AddComponent<game::GameDataManager>();
-        Step();
-        engine().workers().RunPending();
-        Step();
-        ASSERT_TRUE(game::GameDataManager::Instance &&
-                    game::GameDataManager::Instance->IsDataLoaded());
-    }
+    void LoadSave(const game::GameData& data) { scenetest::LoadSave(runner(), data); }
     static game::DishSaveData Record(const std::string& name, std::vector<bool> purchased,
                                      int level = 1) {
         game::DishSaveData r;
