@@ -14,7 +14,7 @@
 
 namespace kitchentest {
 
-struct DishSpec {
+struct DishSetup {
     std::string name;
     int baseWeight = 10;
     int stations = 3;
@@ -50,27 +50,27 @@ class KitchenScene : public EngineFixture {
 
     // Builds the menu; stations after the first start absent, as in the level data. Does not
     // run the menu's start.
-    game::MenuManager& BuildMenu(const std::vector<DishSpec>& specs, int maxLevel = 30) {
+    game::MenuManager& BuildMenu(const std::vector<DishSetup>& setups, int maxLevel = 30) {
         kitchen_ = &eng::GameObject::Create("Kitchen").AddComponent<game::KitchenManager>();
         eng::GameObject& menuObject = eng::GameObject::Create("Menu");
         menu_ = &menuObject.AddComponent<game::MenuManager>();
         menu_->kitchenManager = kitchen_;
         menu_->maxLevelsForStations = maxLevel;
         menu_->currentLevelFolder = "level_test";
-        for (const DishSpec& spec : specs) {
+        for (const DishSetup& setup : setups) {
             game::Dish d;
-            d.nameDish = spec.name;
-            d.baseWeight = spec.baseWeight;
+            d.nameDish = setup.name;
+            d.baseWeight = setup.baseWeight;
             d.preparationTimes = 3;
-            d.starUnlockLevels = spec.starUnlockLevels;
-            d.stationUnlockLevels = spec.stationUnlockLevels;
-            eng::GameObject& group = eng::GameObject::Create(spec.name);
+            d.starUnlockLevels = setup.starUnlockLevels;
+            d.stationUnlockLevels = setup.stationUnlockLevels;
+            eng::GameObject& group = eng::GameObject::Create(setup.name);
             eng::GameObject& buy = eng::GameObject::Create("BuySpot", &group.transform());
             eng::GameObject& stations = eng::GameObject::Create("Stations", &group.transform());
             stations.SetActive(false);
             d.buyStation = &buy;
             d.stationManager = &stations;
-            for (int k = 0; k < spec.stations; ++k) {
+            for (int k = 0; k < setup.stations; ++k) {
                 eng::GameObject& station =
                     eng::GameObject::Create("Station_" + std::to_string(k), &stations.transform());
                 eng::GameObject& cook = eng::GameObject::Create("CookPoint", &station.transform());
@@ -90,8 +90,8 @@ class KitchenScene : public EngineFixture {
         return *menu_;
     }
     // Builds and starts the menu.
-    game::MenuManager& StartMenu(const std::vector<DishSpec>& specs, int maxLevel = 30) {
-        BuildMenu(specs, maxLevel);
+    game::MenuManager& StartMenu(const std::vector<DishSetup>& setups, int maxLevel = 30) {
+        BuildMenu(setups, maxLevel);
         Step();
         return *menu_;
     }

@@ -89,9 +89,9 @@ class PanelScene : public KitchenScene {
 
     // The whole restaurant for these dishes, started by one frame. `coins` is the wallet's
     // starting balance.
-    void BuildRestaurant(const std::vector<DishSpec>& specs, const std::string& coins,
+    void BuildRestaurant(const std::vector<DishSetup>& setups, const std::string& coins,
                          int maxLevel = 30, int diamondIcons = 2) {
-        game::MenuManager& m = BuildMenu(specs, maxLevel);
+        game::MenuManager& m = BuildMenu(setups, maxLevel);
         m.localizationTableDish = "DishNames";
         eng::Sprite star;
         star.name = "test_star_full";
