@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
             o.quiet = true;
         } else if (a == "--frames") {
             const char* v = value("frames");
-            if (!v || !ParseInt(v, 0, 100000000, n)) return Fail("--frames needs a number of frames");
+            if (!v || !ParseInt(v, 0, 100000000, n))
+                return Fail("--frames needs a number of frames");
             o.frames = static_cast<int>(n);
         } else if (a == "--seed") {
             const char* v = value("seed");

@@ -16,7 +16,7 @@
 namespace {
 
 class Spinner : public eng::Behaviour {
-public:
+  public:
     float angle = 0;
     eng::Ref<eng::GameObject> other;
     void Update() override { angle += 0.5f; }
@@ -36,7 +36,7 @@ struct Plain : PlainBase {
 };
 
 class Waiter : public eng::Behaviour {
-public:
+  public:
     eng::Routine Loop() {
         for (;;) co_await eng::NextFrame{};
     }

@@ -13,22 +13,22 @@ namespace eng {
 
 struct Sprite {
     std::string name;
-    Vec2 size{1, 1};       // world units at scale 1 (pixels per unit come from the canvas for UI)
-    std::string emoji;     // drawn as this glyph when set
+    Vec2 size{1, 1};    // world units at scale 1 (pixels per unit come from the canvas for UI)
+    std::string emoji;  // drawn as this glyph when set
     std::string shape = "rect";  // "rect", "round", "circle" otherwise
     Color color{};
 };
 
 struct AudioClip {
     std::string name;
-    float length = 0.2f;         // seconds
+    float length = 0.2f;          // seconds
     std::string recipe = "beep";  // how the desktop front end synthesises it
     float frequency = 660;
     bool music = false;
 };
 
 class Assets {
-public:
+  public:
     // Reads assets/sprites.json and assets/sounds.json once; missing files leave no assets.
     static void LoadDefaults();
     static const Sprite* GetSprite(std::string_view name);
@@ -37,7 +37,7 @@ public:
     static const AudioClip& AddClip(AudioClip c);
     static std::string AssetsDir();
 
-private:
+  private:
     static inline std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     static inline std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     static inline bool loaded_ = false;

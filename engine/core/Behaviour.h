@@ -11,7 +11,7 @@
 namespace eng {
 
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
@@ -51,7 +51,7 @@ public:
 
     bool HasStarted() const { return started_; }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Cloner;

@@ -18,7 +18,8 @@ void Collect(const GameObject& go, std::vector<const GameObject*>& out) {
 }
 }  // namespace
 
-GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent,
+                                bool worldPositionStays) {
     Engine& engine = Engine::Current();
     std::vector<const GameObject*> tree;
     Collect(original, tree);
@@ -31,7 +32,8 @@ GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent, b
         auto* tp = dynamic_cast<Transform*>(t.get());
         std::unique_ptr<Transform> transform(tp);
         if (tp) t.release();
-        auto* go = new GameObject(src == &original ? src->name + "(Clone)" : src->name, std::move(transform));
+        auto* go = new GameObject(src == &original ? src->name + "(Clone)" : src->name,
+                                  std::move(transform));
         go->building_ = true;
         go->tag = src->tag;
         go->layer = src->layer;
@@ -48,14 +50,16 @@ GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent, b
             std::string type = ComponentRegistry::NameOf(*c);
             auto copy = ComponentRegistry::Create(type);
             if (!copy) {
-                Debug::LogError("Cannot copy component " + type + " of '" + src->name + "': the type is not registered");
+                Debug::LogError("Cannot copy component " + type + " of '" + src->name +
+                                "': the type is not registered");
                 continue;
             }
             Component* raw = copy.get();
             go->Attach(std::move(copy));
             remap[c] = raw;
             pairs.emplace_back(c, raw);
-            if (auto* sb = dynamic_cast<Behaviour*>(c)) static_cast<Behaviour*>(raw)->enabled_ = sb->enabled_;
+            if (auto* sb = dynamic_cast<Behaviour*>(c))
+                static_cast<Behaviour*>(raw)->enabled_ = sb->enabled_;
         }
     }
     // Hierarchy of the copy mirrors the original's.

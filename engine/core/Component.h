@@ -13,7 +13,7 @@ class Transform;
 class FieldVisitor;
 
 class Component : public Object {
-public:
+  public:
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     template <class T>
@@ -24,9 +24,11 @@ public:
     virtual void Fields(FieldVisitor&) {}
 
     static void* operator new(std::size_t size) { return ComponentArena::Allocate(size); }
-    static void operator delete(void* p, std::size_t size) noexcept { ComponentArena::Free(p, size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        ComponentArena::Free(p, size);
+    }
 
-protected:
+  protected:
     friend class GameObject;
     friend class Engine;
     virtual void OnAttached() {}  // the object pointer is set; used by engine-side components

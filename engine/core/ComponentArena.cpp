@@ -30,7 +30,8 @@ struct SizeClass {
 };
 
 SizeClass g_classes[kClasses];
-std::vector<void*>* g_chunks = nullptr;  // never freed: components may outlive static teardown order
+std::vector<void*>* g_chunks =
+    nullptr;  // never freed: components may outlive static teardown order
 
 void* Carve(SizeClass& c, std::size_t bytes) {
     if (c.free) {

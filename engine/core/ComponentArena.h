@@ -8,7 +8,7 @@
 namespace eng {
 
 class ComponentArena {
-public:
+  public:
     static void* Allocate(std::size_t size);
     static void Free(void* p, std::size_t size) noexcept;
 };

@@ -36,7 +36,8 @@ std::string ComponentRegistry::NameOf(const Component& c) {
     return it == Names().end() ? std::string(typeid(c).name()) : it->second;
 }
 
-const ComponentRegistry::Handler* ComponentRegistry::FindHandler(std::string_view type, std::string_view method) {
+const ComponentRegistry::Handler* ComponentRegistry::FindHandler(std::string_view type,
+                                                                 std::string_view method) {
     std::string key = std::string(type) + "." + std::string(method);
     auto it = Handlers().find(key);
     return it == Handlers().end() ? nullptr : &it->second;

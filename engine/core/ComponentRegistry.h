@@ -12,13 +12,14 @@
 namespace eng {
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     template <class T>
     static void Register(std::string name) {
         auto& r = Types();
-        r[name] = {[] { return std::make_unique<T>(); }, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }};
+        r[name] = {[] { return std::make_unique<T>(); },
+                   [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }};
         Names()[std::type_index(typeid(T))] = std::move(name);
     }
     static std::unique_ptr<Component> Create(std::string_view name);
@@ -43,7 +44,7 @@ public:
     using Handler = std::function<void(Component*, const std::string&)>;
     static const Handler* FindHandler(std::string_view type, std::string_view method);
 
-private:
+  private:
     struct Entry {
         Factory make;
         std::function<bool(Component*)> is;

@@ -21,10 +21,13 @@ void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 void Debug::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(g_mutex);
     if (g_echo) {
-        const char* tag = level == LogLevel::Info ? "info" : level == LogLevel::Warning ? "warning" : "error";
+        const char* tag = level == LogLevel::Info      ? "info"
+                          : level == LogLevel::Warning ? "warning"
+                                                       : "error";
         std::fprintf(stderr, "[%s] %.*s\n", tag, static_cast<int>(text.size()), text.data());
     }
-    if (g_records.size() >= kMaxRecords) g_records.erase(g_records.begin(), g_records.begin() + kMaxRecords / 2);
+    if (g_records.size() >= kMaxRecords)
+        g_records.erase(g_records.begin(), g_records.begin() + kMaxRecords / 2);
     g_records.push_back({level, std::string(text), Time::frameCount()});
 }
 

@@ -15,7 +15,7 @@ struct LogRecord {
 };
 
 class Debug {
-public:
+  public:
     static void Log(std::string_view text);
     static void LogWarning(std::string_view text);
     static void LogError(std::string_view text);

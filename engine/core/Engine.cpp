@@ -125,7 +125,8 @@ void Engine::DispatchFrameCallback() {
         }
         // Behaviours added during the pass wait at the end for the next frame.
         if (kept != n) {
-            std::move(list.begin() + static_cast<long>(n), list.end(), list.begin() + static_cast<long>(kept));
+            std::move(list.begin() + static_cast<long>(n), list.end(),
+                      list.begin() + static_cast<long>(kept));
             list.resize(list.size() - (n - kept));
         }
     }
@@ -162,7 +163,9 @@ void Engine::Resume() {
     Broadcast(&Behaviour::OnApplicationFocus, true, "OnApplicationFocus");
 }
 
-void Engine::SetFocus(bool focused) { Broadcast(&Behaviour::OnApplicationFocus, focused, "OnApplicationFocus"); }
+void Engine::SetFocus(bool focused) {
+    Broadcast(&Behaviour::OnApplicationFocus, focused, "OnApplicationFocus");
+}
 
 void Engine::Quit() {
     if (quit_) return;
@@ -278,7 +281,8 @@ void Engine::DiscardBuilt(const std::vector<GameObject*>& objects) {
         go->MarkDead();
     }
     for (auto* lists : {&behaviours_, &updateLists_, &lateLists_})
-        for (auto& [order, list] : *lists) std::erase_if(list, [](Behaviour* b) { return !b || !b->IsAlive(); });
+        for (auto& [order, list] : *lists)
+            std::erase_if(list, [](Behaviour* b) { return !b || !b->IsAlive(); });
     std::erase_if(startQueue_, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(order_, [](GameObject* g) { return !g->IsAlive(); });
     for (GameObject* go : objects) {
@@ -309,7 +313,8 @@ void Engine::Destroy(Object* o) {
     auto* c = dynamic_cast<Component*>(o);
     if (!c) return;
     if (c == &c->gameObject().transform()) {
-        Debug::LogError("Destroying the transform of '" + c->gameObject().name + "' is not allowed");
+        Debug::LogError("Destroying the transform of '" + c->gameObject().name +
+                        "' is not allowed");
         return;
     }
     if (auto* b = dynamic_cast<Behaviour*>(c)) {
@@ -410,7 +415,8 @@ void Engine::FlushDestroys() {
         std::erase_if(startQueue_, deadBehaviour);
         for (Component* c : components) {
             auto& comps = c->gameObject_->components_;
-            auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
+            auto it =
+                std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
             if (it != comps.end()) {
                 std::unique_ptr<Component> keep = std::move(*it);
                 comps.erase(it);
@@ -442,7 +448,8 @@ void Engine::UnloadScene(Scene& scene) {
     for (int pass = 0; pass < 16; ++pass) {
         std::vector<GameObject*> roots;
         for (GameObject* go : order_)
-            if (go->IsAlive() && go->scene_ == &scene && !go->transform().parent()) roots.push_back(go);
+            if (go->IsAlive() && go->scene_ == &scene && !go->transform().parent())
+                roots.push_back(go);
         if (roots.empty()) return;
         for (GameObject* go : roots) Destroy(go);
         FlushDestroys();
@@ -466,7 +473,8 @@ GameObject* Engine::FindByPath(std::string_view path) const {
     for (GameObject* go : order_) {
         if (!go->IsAlive() || go->transform().parent() || go->name != rootName) continue;
         Transform* t = &go->transform();
-        std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        std::string_view rest =
+            slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         while (t && !rest.empty()) {
             size_t s = rest.find('/');
             t = t->Find(rest.substr(0, s));
@@ -555,8 +563,12 @@ void Engine::RunRoutines() {
         if (Time::frame_ <= w.suspendFrame) continue;
         bool ready = false;
         switch (w.kind) {
-            case WaitKind::NextFrame: ready = true; break;
-            case WaitKind::Seconds: ready = Time::time_ >= w.deadline; break;
+            case WaitKind::NextFrame:
+                ready = true;
+                break;
+            case WaitKind::Seconds:
+                ready = Time::time_ >= w.deadline;
+                break;
             case WaitKind::Until: {
                 Behaviour* owner = routines_[i].owner;
                 try {
@@ -568,7 +580,9 @@ void Engine::RunRoutines() {
                 }
                 break;
             }
-            case WaitKind::None: ready = false; break;
+            case WaitKind::None:
+                ready = false;
+                break;
         }
         if (!ready || routines_[i].cancelled) continue;
         std::coroutine_handle<> leaf = w.leaf;
@@ -612,7 +626,8 @@ bool Engine::IsInvoking(const Behaviour& owner, std::string_view name) const {
 void Engine::RunInvokes() {
     size_t n = invokes_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (invokes_[i].cancelled || !invokes_[i].token->alive || Time::time_ < invokes_[i].due) continue;
+        if (invokes_[i].cancelled || !invokes_[i].token->alive || Time::time_ < invokes_[i].due)
+            continue;
         invokes_[i].cancelled = true;
         Behaviour* owner = invokes_[i].owner;
         --owner->invokeCount_;
@@ -623,8 +638,8 @@ void Engine::RunInvokes() {
 }
 
 void Engine::AddRealtimeDelay(double seconds, const Object* owner, std::function<void()> fn) {
-    delays_.push_back({owner ? owner->Token() : nullptr, owner != nullptr, Time::realtime_ + std::max(0.0, seconds),
-                       std::move(fn)});
+    delays_.push_back({owner ? owner->Token() : nullptr, owner != nullptr,
+                       Time::realtime_ + std::max(0.0, seconds), std::move(fn)});
 }
 
 void Engine::RunRealtimeDelays() {

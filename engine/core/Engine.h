@@ -29,7 +29,7 @@ struct EngineOptions {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineOptions options = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -44,7 +44,7 @@ public:
     void Pause();   // focus false, then pause true
     void Resume();  // pause false, then focus true
     void SetFocus(bool focused);
-    void Quit();    // OnApplicationQuit to everything, then the scene is torn down
+    void Quit();  // OnApplicationQuit to everything, then the scene is torn down
     bool paused() const { return paused_; }
     bool quitRequested() const { return quit_; }
     // Real time that passes without frames (a phone left paused); game time does not move.
@@ -122,7 +122,7 @@ public:
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
 
-private:
+  private:
     template <bool Late>
     void DispatchFrameCallback();
     void RunStarts();
@@ -188,8 +188,8 @@ private:
 
 }  // namespace eng
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/services/CrashReporter.h"
 #include "engine/services/CharacterRegistration.h"
+#include "engine/services/CrashReporter.h"
 #include "engine/services/ServiceRegistration.h"
 #include "engine/services/StandInRegistration.h"
 #include "engine/ui/UiRegistration.h"

@@ -7,12 +7,12 @@ namespace eng {
 class GameObject;
 
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
-    virtual void BeginFrame() {}        // after time advanced: sample input
-    virtual void PointerEvents() {}     // after main-thread posts, before Starts
-    virtual void Animate(float /*dt*/) {}  // after routines, before LateUpdate
-    virtual void EndFrame() {}          // after LateUpdate and render, before destroys
+    virtual void BeginFrame() {}                  // after time advanced: sample input
+    virtual void PointerEvents() {}               // after main-thread posts, before Starts
+    virtual void Animate(float /*dt*/) {}         // after routines, before LateUpdate
+    virtual void EndFrame() {}                    // after LateUpdate and render, before destroys
     virtual void ObjectDestroyed(GameObject&) {}  // just before an object is freed
 };
 

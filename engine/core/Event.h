@@ -13,14 +13,14 @@ namespace eng {
 
 template <class... A>
 class Event {
-public:
+  public:
     using Id = uint64_t;
     using Fn = std::function<void(A...)>;
 
     Id Add(Fn fn, const Object* owner = nullptr) {
         Id id = nextId_++;
-        listeners_.push_back({id, std::make_shared<Fn>(std::move(fn)), owner ? owner->Token() : nullptr,
-                              owner != nullptr});
+        listeners_.push_back({id, std::make_shared<Fn>(std::move(fn)),
+                              owner ? owner->Token() : nullptr, owner != nullptr});
         return id;
     }
     // Removing a listener that is not there does nothing.
@@ -52,7 +52,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Listener {
         Id id;
         std::shared_ptr<Fn> fn;
@@ -60,7 +60,8 @@ private:
         bool owned;
     };
     void Prune() {
-        std::erase_if(listeners_, [](const Listener& l) { return l.owned && !(l.owner && l.owner->alive); });
+        std::erase_if(listeners_,
+                      [](const Listener& l) { return l.owned && !(l.owner && l.owner->alive); });
     }
     std::vector<Listener> listeners_;
     Id nextId_ = 1;

@@ -29,7 +29,7 @@ struct AudioClip;
 
 // Type-erased access to one Ref field, so visitors can read and set it.
 class ReferenceSlot {
-public:
+  public:
     virtual ~ReferenceSlot() = default;
     virtual Object* Get() const = 0;
     // Sets the reference from an object or component; a GameObject given to a component
@@ -40,18 +40,18 @@ public:
 
 template <class T>
 class RefSlot final : public ReferenceSlot {
-public:
+  public:
     explicit RefSlot(Ref<T>& r) : ref_(r) {}
     Object* Get() const override { return ref_.get(); }
     bool Set(Object* target) override;
     const char* TypeName() const override { return typeid(T).name(); }
 
-private:
+  private:
     Ref<T>& ref_;
 };
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     // Structure. BeginField returns false when the field is to be skipped (absent in a file).
@@ -105,7 +105,7 @@ void Visit(FieldVisitor& v, Ref<T>& r) {
 
 // Enums need `std::span<const std::string_view> EnumNames(T)` found by argument lookup.
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void Visit(FieldVisitor& v, E& e) {
     int i = static_cast<int>(e);
     v.Enum(i, EnumNames(E{}));
@@ -113,11 +113,12 @@ void Visit(FieldVisitor& v, E& e) {
 }
 
 template <class R>
-concept FieldRecord = requires(R r, FieldVisitor& v) { r.Fields(v); };
+concept FieldRecord = requires(R r, FieldVisitor& v) {
+    r.Fields(v);
+};
 
 template <FieldRecord R>
-    requires(!std::is_base_of_v<Object, R>)
-void Visit(FieldVisitor& v, R& r) {
+requires(!std::is_base_of_v<Object, R>) void Visit(FieldVisitor& v, R& r) {
     if (v.BeginRecord()) {
         r.Fields(v);
         v.EndRecord();

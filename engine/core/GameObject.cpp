@@ -15,7 +15,8 @@ GameObject::TransformFactory g_rectFactory = nullptr;
 void GameObject::SetRectTransformFactory(TransformFactory f) { g_rectFactory = f; }
 
 GameObject::GameObject(std::string n, bool rect)
-    : GameObject(std::move(n), rect && g_rectFactory ? g_rectFactory() : std::make_unique<Transform>()) {}
+    : GameObject(std::move(n),
+                 rect && g_rectFactory ? g_rectFactory() : std::make_unique<Transform>()) {}
 
 GameObject::GameObject(std::string n, std::unique_ptr<Transform> t) {
     name = std::move(n);
@@ -83,10 +84,12 @@ void GameObject::RefreshActiveInHierarchy() {
     Engine* e = Engine::TryCurrent();
     if (now) {
         if (e) e->OnBecameActive(*this);
-        for (Transform* c : std::vector<Transform*>(transform_->children_)) c->gameObject().RefreshActiveInHierarchy();
+        for (Transform* c : std::vector<Transform*>(transform_->children_))
+            c->gameObject().RefreshActiveInHierarchy();
     } else {
         // Children go first, so a parent's OnDisable still sees its children as they were.
-        for (Transform* c : std::vector<Transform*>(transform_->children_)) c->gameObject().RefreshActiveInHierarchy();
+        for (Transform* c : std::vector<Transform*>(transform_->children_))
+            c->gameObject().RefreshActiveInHierarchy();
         if (e) e->OnBecameInactive(*this);
     }
 }

@@ -15,7 +15,7 @@ class Scene;
 class Behaviour;
 
 class GameObject final : public Object {
-public:
+  public:
     // A new active object in the active scene (under `parent` when given). With `rect` it carries
     // a RectTransform for the interface.
     static GameObject& Create(std::string name, Transform* parent = nullptr, bool rect = false);
@@ -66,7 +66,7 @@ public:
     // "Root/Child/Leaf" from the scene root, for logs and scripted taps.
     std::string Path() const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Behaviour;
@@ -100,6 +100,7 @@ T* eng::GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (Transform* child : transform_->children())
-        if (auto* t = child->gameObject().template GetComponentInChildren<T>(includeInactive)) return t;
+        if (auto* t = child->gameObject().template GetComponentInChildren<T>(includeInactive))
+            return t;
     return nullptr;
 }

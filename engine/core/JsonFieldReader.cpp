@@ -12,8 +12,8 @@ namespace eng {
 
 using ojson = nlohmann::ordered_json;
 
-JsonFieldReader::JsonFieldReader(const ojson& node, std::string source, std::string path, Resolver resolve,
-                                 bool strict)
+JsonFieldReader::JsonFieldReader(const ojson& node, std::string source, std::string path,
+                                 Resolver resolve, bool strict)
     : source_(std::move(source)), resolve_(std::move(resolve)), strict_(strict) {
     stack_.push_back(&node);
     path_.push_back(std::move(path));
@@ -25,7 +25,9 @@ std::string JsonFieldReader::Path() const {
     return p;
 }
 
-void JsonFieldReader::Fail(const std::string& what) const { throw SceneError(source_ + ": " + Path() + ": " + what); }
+void JsonFieldReader::Fail(const std::string& what) const {
+    throw SceneError(source_ + ": " + Path() + ": " + what);
+}
 
 bool JsonFieldReader::BeginField(std::string_view name) {
     const ojson& c = Cur();
@@ -87,7 +89,8 @@ void JsonFieldReader::Value(bool& v) {
 void JsonFieldReader::Value(int& v) {
     if (!Cur().is_number_integer()) Fail("expected a whole number");
     int64_t x = Cur().get<int64_t>();
-    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()) Fail("number out of range");
+    if (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max())
+        Fail("number out of range");
     v = static_cast<int>(x);
 }
 
@@ -127,7 +130,8 @@ void JsonFieldReader::Value(Vec2& v) {
 
 void JsonFieldReader::Value(Vec3& v) {
     if (!Numbers(Cur(), 2, 3)) Fail("expected [x, y] or [x, y, z]");
-    v = {Cur()[0].get<float>(), Cur()[1].get<float>(), Cur().size() > 2 ? Cur()[2].get<float>() : 0.0f};
+    v = {Cur()[0].get<float>(), Cur()[1].get<float>(),
+         Cur().size() > 2 ? Cur()[2].get<float>() : 0.0f};
 }
 
 void JsonFieldReader::Value(Color& v) {
@@ -143,7 +147,8 @@ void JsonFieldReader::Value(Color& v) {
         Fail("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
     }
     if (!Numbers(c, 3, 4)) Fail("expected a colour [r, g, b] or [r, g, b, a]");
-    v = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c.size() > 3 ? c[3].get<float>() : 1.0f};
+    v = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+         c.size() > 3 ? c[3].get<float>() : 1.0f};
 }
 
 void JsonFieldReader::Enum(int& v, std::span<const std::string_view> names) {

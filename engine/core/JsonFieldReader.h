@@ -4,23 +4,23 @@
 // source and the JSON path.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/FieldVisitor.h"
 
 namespace eng {
 
 class JsonFieldReader final : public FieldVisitor {
-public:
-    using Resolver = std::function<Object*(const nlohmann::ordered_json& refValue, std::string& error)>;
+  public:
+    using Resolver =
+        std::function<Object*(const nlohmann::ordered_json& refValue, std::string& error)>;
 
     // `node` must outlive the reader. `resolve` turns a reference value into an object.
-    JsonFieldReader(const nlohmann::ordered_json& node, std::string source, std::string path, Resolver resolve,
-                    bool strict = true);
+    JsonFieldReader(const nlohmann::ordered_json& node, std::string source, std::string path,
+                    Resolver resolve, bool strict = true);
 
     bool BeginField(std::string_view name) override;
     void EndField() override;
@@ -46,7 +46,7 @@ public:
 
     [[noreturn]] void Fail(const std::string& what) const;
 
-private:
+  private:
     const nlohmann::ordered_json& Cur() const { return *stack_.back(); }
     std::string Path() const;
     std::vector<const nlohmann::ordered_json*> stack_;

@@ -1,16 +1,15 @@
 #pragma once
 // Writes component fields to JSON: the debug dump, and the first half of a clone (references and
 // assets are then written as the address of their target).
-#include <vector>
-
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/core/FieldVisitor.h"
 
 namespace eng {
 
 class JsonFieldWriter final : public FieldVisitor {
-public:
+  public:
     explicit JsonFieldWriter(bool addresses) : addresses_(addresses) { stack_.push_back(&root_); }
     nlohmann::ordered_json& Result() { return root_; }
 
@@ -36,7 +35,7 @@ public:
     void Asset(const Sprite*& sprite) override;
     void Asset(const AudioClip*& clip) override;
 
-private:
+  private:
     nlohmann::ordered_json& Cur() { return *stack_.back(); }
     nlohmann::ordered_json root_ = nlohmann::ordered_json::object();
     std::vector<nlohmann::ordered_json*> stack_;

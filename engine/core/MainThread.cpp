@@ -5,7 +5,8 @@
 namespace eng {
 
 void MainThread::Post(const Object* owner, std::function<void()> fn) {
-    if (Engine* e = Engine::TryCurrent()) e->mainThread().Post(owner ? owner->Token() : nullptr, owner != nullptr, std::move(fn));
+    if (Engine* e = Engine::TryCurrent())
+        e->mainThread().Post(owner ? owner->Token() : nullptr, owner != nullptr, std::move(fn));
 }
 
 void MainThreadQueue::Post(std::shared_ptr<LifeToken> owner, bool owned, std::function<void()> fn) {

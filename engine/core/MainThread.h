@@ -12,21 +12,21 @@
 namespace eng {
 
 class MainThread {
-public:
+  public:
     // Safe from any thread. With an owner, the call is dropped when the owner is destroyed.
     static void Post(const Object* owner, std::function<void()> fn);
     static void Post(std::function<void()> fn) { Post(nullptr, std::move(fn)); }
 };
 
 class MainThreadQueue {
-public:
+  public:
     void Post(std::shared_ptr<LifeToken> owner, bool owned, std::function<void()> fn);
     // Runs what was posted before this call; posts made while running wait for the next drain.
     void Drain();
     size_t Pending();
     void Clear();
 
-private:
+  private:
     struct Item {
         std::shared_ptr<LifeToken> owner;
         bool owned;

@@ -22,7 +22,7 @@ struct LifeToken {
 };
 
 class Object {
-public:
+  public:
     Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
@@ -33,13 +33,13 @@ public:
     bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
-protected:
+  protected:
     void MarkDead() {
         alive_ = false;
         token_->alive = false;
     }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     uint64_t id_;
@@ -51,7 +51,7 @@ private:
 // empty one throws MissingReference instead of touching freed memory.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p) {
@@ -64,8 +64,9 @@ public:
     T* get() const { return (token_ && token_->alive) ? ptr_ : nullptr; }
     T* operator->() const { return &**this; }
     T& operator*() const {
-        if (!*this) throw MissingReference("The object of type " + std::string(typeid(T).name()) +
-                                           " has been destroyed or was never set");
+        if (!*this)
+            throw MissingReference("The object of type " + std::string(typeid(T).name()) +
+                                   " has been destroyed or was never set");
         return *ptr_;
     }
     void reset() { *this = Ref(); }
@@ -73,7 +74,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> token_;
 };

@@ -7,7 +7,8 @@ namespace eng {
 void RoutinePromise::unhandled_exception() { error = std::current_exception(); }
 
 namespace {
-void Record(std::coroutine_handle<RoutinePromise> h, WaitKind kind, double deadline, std::function<bool()> until) {
+void Record(std::coroutine_handle<RoutinePromise> h, WaitKind kind, double deadline,
+            std::function<bool()> until) {
     WaitState& w = h.promise().Root()->wait;
     w.kind = kind;
     w.deadline = deadline;

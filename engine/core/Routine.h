@@ -24,8 +24,8 @@ struct RoutinePromise;
 // What the top-most routine of a chain is waiting for; nested routines record their waits here.
 struct WaitState {
     WaitKind kind = WaitKind::None;
-    double deadline = 0;      // game time, for Seconds
-    int suspendFrame = 0;     // resumes only in a later frame
+    double deadline = 0;   // game time, for Seconds
+    int suspendFrame = 0;  // resumes only in a later frame
     std::function<bool()> until;
     std::coroutine_handle<> leaf;  // the innermost suspended routine
 };
@@ -57,7 +57,7 @@ struct RoutinePromise {
 };
 
 class Routine {
-public:
+  public:
     using promise_type = RoutinePromise;
     using Handle = std::coroutine_handle<RoutinePromise>;
 
@@ -81,7 +81,7 @@ public:
     void await_suspend(Handle parent) noexcept;
     void await_resume();
 
-private:
+  private:
     void Reset() {
         if (h_) h_.destroy();
         h_ = {};
@@ -89,7 +89,9 @@ private:
     Handle h_;
 };
 
-inline Routine RoutinePromise::get_return_object() { return Routine(Routine::Handle::from_promise(*this)); }
+inline Routine RoutinePromise::get_return_object() {
+    return Routine(Routine::Handle::from_promise(*this));
+}
 
 // Resumes in the routine phase of the next frame.
 struct NextFrame {
@@ -117,7 +119,7 @@ struct WaitUntil {
 
 // A handle to a started routine, for StopCoroutine.
 class Coroutine {
-public:
+  public:
     Coroutine() = default;
     explicit Coroutine(uint64_t id) : id_(id) {}
     uint64_t Id() const { return id_; }
@@ -125,7 +127,7 @@ public:
     explicit operator bool() const { return IsRunning(); }
     friend bool operator==(Coroutine, Coroutine) = default;
 
-private:
+  private:
     uint64_t id_ = 0;
 };
 

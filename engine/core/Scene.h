@@ -7,7 +7,7 @@
 namespace eng {
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name) : name(std::move(name)) {}
     std::string name;
     std::vector<std::string> sortingLayers{"Default"};

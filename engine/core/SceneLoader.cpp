@@ -3,10 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/ComponentRegistry.h"
@@ -43,7 +42,8 @@ struct BuildContext {
     std::vector<std::unique_ptr<ojson>> prefabDocs;  // prefab files stay parsed while building
 };
 
-[[noreturn]] void Fail(const std::string& source, const std::string& path, const std::string& what) {
+[[noreturn]] void Fail(const std::string& source, const std::string& path,
+                       const std::string& what) {
     throw SceneError(source + ": " + path + ": " + what);
 }
 
@@ -56,9 +56,11 @@ ojson ParseText(const std::string& text, const std::string& source) {
 }
 
 ojson ReadPrefab(const std::string& name, const std::string& from, const std::string& path) {
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos)
+    if (name.empty() || name.find_first_of("/\\") != std::string::npos ||
+        name.find("..") != std::string::npos)
         Fail(from, path, "bad prefab name \"" + name + "\"");
-    std::filesystem::path p = std::filesystem::path(SceneManager::AssetsDir()) / "prefabs" / (name + ".json");
+    std::filesystem::path p =
+        std::filesystem::path(SceneManager::AssetsDir()) / "prefabs" / (name + ".json");
     std::ifstream in(p, std::ios::binary);
     if (!in) Fail(from, path, "prefab \"" + name + "\" not found at " + p.string());
     std::ostringstream ss;
@@ -70,24 +72,28 @@ void Expect(bool ok, const std::string& source, const std::string& path, const s
     if (!ok) Fail(source, path, what);
 }
 
-GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& path, const std::string& source,
-                         const std::string& prefix, Transform* parent, int depth);
+GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& path,
+                         const std::string& source, const std::string& prefix, Transform* parent,
+                         int depth);
 
 // Builds the objects of an "objects" list; returns the first one built (a prefab's root).
-GameObject* CreateList(BuildContext& ctx, const ojson& list, const std::string& path, const std::string& source,
-                       const std::string& prefix, Transform* parent, int depth) {
+GameObject* CreateList(BuildContext& ctx, const ojson& list, const std::string& path,
+                       const std::string& source, const std::string& prefix, Transform* parent,
+                       int depth) {
     Expect(list.is_array(), source, path, "expected a list of objects");
     GameObject* first = nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
-        GameObject* go = CreateObject(ctx, list[i], path + "[" + std::to_string(i) + "]", source, prefix, parent, depth);
+        GameObject* go = CreateObject(ctx, list[i], path + "[" + std::to_string(i) + "]", source,
+                                      prefix, parent, depth);
         if (!first) first = go;
     }
     return first;
 }
 
 const std::set<std::string>& ObjectKeys() {
-    static const std::set<std::string> keys{"id",    "name",  "parent", "active",     "tag",      "layer",
-                                            "pos",   "scale", "rect",   "components", "children", "prefab"};
+    static const std::set<std::string> keys{"id",   "name",       "parent",   "active",
+                                            "tag",  "layer",      "pos",      "scale",
+                                            "rect", "components", "children", "prefab"};
     return keys;
 }
 
@@ -99,8 +105,9 @@ Vec3 ReadVec3(const ojson& v, const std::string& source, const std::string& path
     return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
 }
 
-GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& path, const std::string& source,
-                         const std::string& prefix, Transform* parent, int depth) {
+GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& path,
+                         const std::string& source, const std::string& prefix, Transform* parent,
+                         int depth) {
     Expect(o.is_object(), source, path, "expected an object");
     for (auto& [key, value] : o.items())
         if (!ObjectKeys().count(key)) Fail(source, path + "." + key, "unknown object property");
@@ -114,7 +121,8 @@ GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& p
         Expect(o["parent"].is_string(), source, path + ".parent", "expected an object id");
         auto it = ctx.ids.find(prefix + o["parent"].get<std::string>());
         Expect(it != ctx.ids.end(), source, path + ".parent",
-               "unknown parent \"" + o["parent"].get<std::string>() + "\" (parents come before their children)");
+               "unknown parent \"" + o["parent"].get<std::string>() +
+                   "\" (parents come before their children)");
         parent = &it->second->transform();
     }
 
@@ -128,12 +136,14 @@ GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& p
         ctx.prefabDocs.push_back(std::move(doc));
         std::string psource = SceneManager::AssetsDir() + "/prefabs/" + name + ".json";
         Expect(pd.contains("objects"), psource, "$", "a prefab needs \"objects\"");
-        std::string innerPrefix = (id.empty() ? prefix + "#" + std::to_string(ctx.built.size()) : id) + "/";
+        std::string innerPrefix =
+            (id.empty() ? prefix + "#" + std::to_string(ctx.built.size()) : id) + "/";
         go = CreateList(ctx, pd["objects"], "$.objects", psource, innerPrefix, parent, depth + 1);
         Expect(go != nullptr, psource, "$.objects", "a prefab needs at least one object");
     } else {
         bool rect = o.contains("rect");
-        go = SceneLoader::NewBuildObject(o.value("name", std::string("GameObject")), rect, ctx.scene, parent);
+        go = SceneLoader::NewBuildObject(o.value("name", std::string("GameObject")), rect,
+                                         ctx.scene, parent);
         ctx.built.push_back(go);
         if (rect && ComponentRegistry::NameOf(go->transform()) == "Transform")
             Fail(source, path + ".rect", "interface objects need the UI module");
@@ -155,8 +165,10 @@ GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& p
         Expect(o["layer"].is_number_integer(), source, path + ".layer", "expected a whole number");
         go->layer = o["layer"].get<int>();
     }
-    if (o.contains("pos")) go->transform().localPosition = ReadVec3(o["pos"], source, path + ".pos");
-    if (o.contains("scale")) go->transform().localScale = ReadVec3(o["scale"], source, path + ".scale");
+    if (o.contains("pos"))
+        go->transform().localPosition = ReadVec3(o["pos"], source, path + ".pos");
+    if (o.contains("scale"))
+        go->transform().localScale = ReadVec3(o["scale"], source, path + ".scale");
     if (o.contains("components")) {
         const ojson& comps = o["components"];
         Expect(comps.is_array(), source, path + ".components", "expected a list of components");
@@ -169,11 +181,14 @@ GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& p
                 if (key != "type" && key != "fields" && key != "enabled")
                     Fail(source, cpath + "." + key, "unknown component property");
             std::string type = c["type"].get<std::string>();
-            Expect(ComponentRegistry::Known(type), source, cpath + ".type", "unknown component \"" + type + "\"");
+            Expect(ComponentRegistry::Known(type), source, cpath + ".type",
+                   "unknown component \"" + type + "\"");
             Component* comp = go->AddComponent(type);
             if (c.contains("enabled")) {
-                Expect(c["enabled"].is_boolean(), source, cpath + ".enabled", "expected true or false");
-                if (auto* b = dynamic_cast<Behaviour*>(comp)) SceneLoader::SetEnabledForBuild(*b, c["enabled"].get<bool>());
+                Expect(c["enabled"].is_boolean(), source, cpath + ".enabled",
+                       "expected true or false");
+                if (auto* b = dynamic_cast<Behaviour*>(comp))
+                    SceneLoader::SetEnabledForBuild(*b, c["enabled"].get<bool>());
             }
             if (c.contains("fields")) ctx.pending.push_back({go, comp, &c, cpath, source, prefix});
         }
@@ -186,7 +201,8 @@ GameObject* CreateObject(BuildContext& ctx, const ojson& o, const std::string& p
 
 }  // namespace
 
-std::vector<GameObject*> SceneLoader::Build(const ojson& json, Scene& scene, const std::string& source) {
+std::vector<GameObject*> SceneLoader::Build(const ojson& json, Scene& scene,
+                                            const std::string& source) {
     BuildContext ctx{scene, source, {}, {}, {}, {}};
     try {
         if (json.contains("sortingLayers")) {
@@ -201,7 +217,8 @@ std::vector<GameObject*> SceneLoader::Build(const ojson& json, Scene& scene, con
         for (auto& [key, value] : json.items())
             if (key != "scene" && key != "sortingLayers" && key != "objects" && key != "tags")
                 Fail(source, "$." + key, "unknown scene property");
-        if (json.contains("objects")) CreateList(ctx, json["objects"], "$.objects", source, "", nullptr, 0);
+        if (json.contains("objects"))
+            CreateList(ctx, json["objects"], "$.objects", source, "", nullptr, 0);
 
         // Fields are read once every object exists, so references may point forward.
         for (auto& p : ctx.pending) {
@@ -257,7 +274,8 @@ std::vector<GameObject*> SceneLoader::Build(const ojson& json, Scene& scene, con
 
 namespace eng {
 
-GameObject* SceneLoader::NewBuildObject(std::string name, bool rect, Scene& scene, Transform* parent) {
+GameObject* SceneLoader::NewBuildObject(std::string name, bool rect, Scene& scene,
+                                        Transform* parent) {
     auto* go = new GameObject(std::move(name), rect);
     go->building_ = true;
     go->scene_ = &scene;
@@ -284,9 +302,12 @@ void SceneLoader::WakeAll(const std::vector<GameObject*>& objects) {
         if (go->IsAlive() && go->activeInHierarchy_) Engine::Current().OnBecameActive(*go);
 }
 
-void SceneLoader::DiscardAll(const std::vector<GameObject*>& objects) { Engine::Current().DiscardBuilt(objects); }
+void SceneLoader::DiscardAll(const std::vector<GameObject*>& objects) {
+    Engine::Current().DiscardBuilt(objects);
+}
 
-std::unique_ptr<Scene> SceneLoader::Parse(const std::string& name, std::vector<GameObject*>& built) {
+std::unique_ptr<Scene> SceneLoader::Parse(const std::string& name,
+                                          std::vector<GameObject*>& built) {
     std::string text, source;
     if (!SceneManager::FindSceneJson(name, text, source))
         throw SceneError("Scene '" + name + "' couldn't be loaded because it is not in the build");
@@ -299,8 +320,9 @@ std::unique_ptr<Scene> SceneLoader::Parse(const std::string& name, std::vector<G
 GameObject* SceneLoader::LoadPrefab(const std::string& name) {
     // The template sits under an inactive holder that survives scene loads, so it never runs
     // itself while its copies keep the template's own active flag.
-    ojson doc = {{"objects", ojson::array({{{"id", "holder"}, {"name", "Prefab " + name}, {"active", false}},
-                                           {{"prefab", name}, {"parent", "holder"}}})}};
+    ojson doc = {
+        {"objects", ojson::array({{{"id", "holder"}, {"name", "Prefab " + name}, {"active", false}},
+                                  {{"prefab", name}, {"parent", "holder"}}})}};
     Engine& e = Engine::Current();
     auto built = Build(doc, e.persistentScene(), "prefab '" + name + "'");
     WakeAll(built);

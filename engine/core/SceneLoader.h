@@ -14,11 +14,10 @@
 // of the field's type) or null; assets are names.
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace eng {
 
@@ -30,9 +29,10 @@ struct SceneError : std::runtime_error {
 };
 
 class SceneLoader {
-public:
+  public:
     // Builds all objects of `json` into `scene` (building, not woken). Throws SceneError.
-    static std::vector<GameObject*> Build(const nlohmann::ordered_json& json, Scene& scene, const std::string& source);
+    static std::vector<GameObject*> Build(const nlohmann::ordered_json& json, Scene& scene,
+                                          const std::string& source);
     // Finds, parses and builds the named scene into a fresh Scene (not yet woken: `built` lists
     // its objects for WakeAll). Throws SceneError; then nothing of it is left.
     static std::unique_ptr<Scene> Parse(const std::string& name, std::vector<GameObject*>& built);
@@ -43,7 +43,8 @@ public:
     static void DiscardAll(const std::vector<GameObject*>& objects);
 
     // Used while building (they reach into objects that are not yet live).
-    static GameObject* NewBuildObject(std::string name, bool rect, Scene& scene, class Transform* parent);
+    static GameObject* NewBuildObject(std::string name, bool rect, Scene& scene,
+                                      class Transform* parent);
     static void SetActiveSelf(GameObject& go, bool active);
     static void SetEnabledForBuild(class Behaviour& b, bool enabled);
     static void SetBuildActive(GameObject& go);

@@ -23,15 +23,21 @@ std::map<std::string, SceneManager::Builder, std::less<>>& SceneManager::Builder
     return m;
 }
 
-void SceneManager::LoadScene(std::string_view name) { Engine::Current().RequestSceneLoad(std::string(name)); }
+void SceneManager::LoadScene(std::string_view name) {
+    Engine::Current().RequestSceneLoad(std::string(name));
+}
 
 std::string SceneManager::ActiveSceneName() {
     Engine* e = Engine::TryCurrent();
     return e ? e->activeScene().name : std::string();
 }
 
-void SceneManager::RegisterSceneJson(std::string name, std::string json) { Json()[std::move(name)] = std::move(json); }
-void SceneManager::RegisterSceneBuilder(std::string name, Builder b) { Builders()[std::move(name)] = std::move(b); }
+void SceneManager::RegisterSceneJson(std::string name, std::string json) {
+    Json()[std::move(name)] = std::move(json);
+}
+void SceneManager::RegisterSceneBuilder(std::string name, Builder b) {
+    Builders()[std::move(name)] = std::move(b);
+}
 
 void SceneManager::ClearRegistered() {
     Json().clear();
@@ -48,9 +54,11 @@ bool SceneManager::FindSceneJson(std::string_view name, std::string& json, std::
         return true;
     }
     // Scene names are plain identifiers; anything that could leave the scenes folder is refused.
-    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos || name.find("..") != std::string_view::npos)
+    if (name.empty() || name.find_first_of("/\\") != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
         return false;
-    std::filesystem::path p = std::filesystem::path(g_assetsDir) / "scenes" / (std::string(name) + ".json");
+    std::filesystem::path p =
+        std::filesystem::path(g_assetsDir) / "scenes" / (std::string(name) + ".json");
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

@@ -11,7 +11,7 @@ namespace eng {
 class Scene;
 
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(Scene&)>;
     static void LoadScene(std::string_view name);
     static std::string ActiveSceneName();
@@ -28,7 +28,7 @@ public:
     static const Builder* FindBuilder(std::string_view name);
     static bool Exists(std::string_view name);
 
-private:
+  private:
     static std::map<std::string, std::string, std::less<>>& Json();
     static std::map<std::string, Builder, std::less<>>& Builders();
 };

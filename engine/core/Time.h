@@ -5,7 +5,7 @@
 namespace eng {
 
 class Time {
-public:
+  public:
     static float deltaTime() { return delta_; }
     static float time() { return static_cast<float>(time_); }
     static double timeAsDouble() { return time_; }
@@ -13,7 +13,7 @@ public:
     // Seconds of real time since the engine started, also while paused.
     static double realtimeSinceStartup() { return realtime_; }
 
-private:
+  private:
     friend class Engine;
     static inline float delta_ = 0;
     static inline double time_ = 0;

@@ -14,7 +14,8 @@ Transform::~Transform() = default;
 
 Vec3 Transform::lossyScale() const {
     Vec3 s = localScale;
-    for (Transform* p = parent_; p; p = p->parent_) s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    for (Transform* p = parent_; p; p = p->parent_)
+        s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
     return s;
 }
 
@@ -28,17 +29,23 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 s = lossyScale();
     Vec3 origin = position();
     auto div = [](float a, float b) { return b == 0.0f ? 0.0f : a / b; };
-    return {div(world.x - origin.x, s.x), div(world.y - origin.y, s.y), div(world.z - origin.z, s.z)};
+    return {div(world.x - origin.x, s.x), div(world.y - origin.y, s.y),
+            div(world.z - origin.z, s.z)};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
-void Transform::SetPosition(Vec3 world) { localPosition = parent_ ? parent_->InverseTransformPoint(world) : world; }
+void Transform::SetPosition(Vec3 world) {
+    localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (Transform* p = parent; p; p = p->parent_)
-        if (p == this) throw std::invalid_argument("An object cannot become a child of its own child");
+        if (p == this)
+            throw std::invalid_argument("An object cannot become a child of its own child");
     Vec3 worldPos = position();
     Vec3 worldScale = lossyScale();
     if (parent_) std::erase(parent_->children_, this);

@@ -9,7 +9,7 @@
 namespace eng {
 
 class Transform : public Component {
-public:
+  public:
     Vec3 localPosition{};
     Vec3 localScale{1, 1, 1};
 
@@ -36,7 +36,7 @@ public:
 
     virtual ~Transform();
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class Cloner;

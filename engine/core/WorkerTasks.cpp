@@ -8,8 +8,10 @@
 
 namespace eng {
 
-void WorkerTasks::Run(std::function<void()> work, std::function<void()> onMain, const Object* owner) {
-    Engine::Current().workers().Execute({std::move(work), std::move(onMain), owner ? owner->Token() : nullptr, owner != nullptr});
+void WorkerTasks::Run(std::function<void()> work, std::function<void()> onMain,
+                      const Object* owner) {
+    Engine::Current().workers().Execute(
+        {std::move(work), std::move(onMain), owner ? owner->Token() : nullptr, owner != nullptr});
 }
 
 void WorkerTasks::Delay(int milliseconds, const Object* owner, std::function<void()> onMain) {
@@ -60,7 +62,8 @@ int WorkerTasks::RunPending() {
             pending_.pop_front();
         }
         RunWork(job.work);
-        if (job.onMain) Engine::Current().mainThread().Post(job.owner, job.owned, std::move(job.onMain));
+        if (job.onMain)
+            Engine::Current().mainThread().Post(job.owner, job.owned, std::move(job.onMain));
         ++n;
     }
     return n;
@@ -86,7 +89,8 @@ void WorkerTasks::JoinFinished() {
     std::vector<Worker> finished;
     {
         std::lock_guard lock(mutex_);
-        auto split = std::partition(threads_.begin(), threads_.end(), [](const Worker& w) { return !w.done->load(); });
+        auto split = std::partition(threads_.begin(), threads_.end(),
+                                    [](const Worker& w) { return !w.done->load(); });
         std::move(split, threads_.end(), std::back_inserter(finished));
         threads_.erase(split, threads_.end());
     }

@@ -4,8 +4,8 @@
 // finishes.
 #include <atomic>
 #include <deque>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -15,7 +15,7 @@
 namespace eng {
 
 class WorkerTasks {
-public:
+  public:
     enum class Mode { Threads, Manual };
     // `work` runs on a worker; its exceptions are caught and logged. Then `onMain` runs on the
     // main thread (dropped if `owner` is gone).
@@ -32,7 +32,7 @@ public:
     size_t PendingCount();
     void JoinAll();
 
-private:
+  private:
     friend class Engine;
     struct Job {
         std::function<void()> work;

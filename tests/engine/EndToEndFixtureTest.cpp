@@ -7,19 +7,19 @@
 #include <sstream>
 
 #include "EngineFixture.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Cloner.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/Assets.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/SceneManager.h"
 
 using namespace eng;
 
 namespace {
 
 class FixtureKeeper : public Behaviour {
-public:
+  public:
     static inline Ref<FixtureKeeper> Instance;
     void Awake() override {
         if (Instance && Instance.get() != this) {
@@ -33,7 +33,7 @@ public:
 };
 
 class FixtureDirector : public Behaviour {
-public:
+  public:
     Ref<GameObject> templateObject;
     Ref<GameObject> holder;
     std::string nextScene;
@@ -47,7 +47,8 @@ public:
     void Begin(std::string word) {
         Debug::Log("Begin pressed: " + word);
         StartCoroutine(CountDown());
-        Invoke("Switch", [this] { SceneManager::LoadScene(nextScene); }, 2.0f);
+        Invoke(
+            "Switch", [this] { SceneManager::LoadScene(nextScene); }, 2.0f);
     }
     Routine CountDown() {
         co_await WaitForSeconds{0.5f};
@@ -57,12 +58,13 @@ public:
         GameObject& copy = Instantiate(*templateObject, &holder->transform());
         copy.SetActive(true);
         ++clones;
-        Debug::Log("Spawned " + copy.name + " with " + std::to_string(copy.transform().childCount()) + " child");
+        Debug::Log("Spawned " + copy.name + " with " +
+                   std::to_string(copy.transform().childCount()) + " child");
     }
 };
 
 class FixtureTapTarget : public Behaviour {
-public:
+  public:
     Ref<FixtureDirector> director;
     void Fields(FieldVisitor& v) override { v.Field("director", director); }
     void OnMouseDown() override {
@@ -72,20 +74,22 @@ public:
 };
 
 std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(RESTAURANT_TESTS_DIR) + "/engine/fixtures/scenes/" + name + ".json");
+    std::ifstream in(std::string(RESTAURANT_TESTS_DIR) + "/engine/fixtures/scenes/" + name +
+                     ".json");
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
 }
 
 class EndToEnd : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ComponentRegistry::Register<FixtureKeeper>("FixtureKeeper");
         ComponentRegistry::Register<FixtureDirector>("FixtureDirector");
         ComponentRegistry::Register<FixtureTapTarget>("FixtureTapTarget");
-        ComponentRegistry::RegisterHandler<FixtureDirector>("FixtureDirector", "Begin", &FixtureDirector::Begin);
+        ComponentRegistry::RegisterHandler<FixtureDirector>("FixtureDirector", "Begin",
+                                                            &FixtureDirector::Begin);
         FixtureKeeper::Instance.reset();
         Assets::AddSprite({"fixture_square", {1, 1}, "", "rect", {1, 1, 1, 1}});
         for (const char* name : {"Fixture", "FixtureSecond"})
@@ -116,14 +120,16 @@ TEST_F(EndToEnd, ClickTapRoutineDelayedCallAndSceneSwitch) {
     EXPECT_FALSE(engine().FindByPath("Template")->activeSelf());  // the template stays hidden
     // The clone's label points at the scene's director, outside the copied tree.
     auto* label = clone->transform().GetChild(0).gameObject().GetComponent<FixtureTapTarget>();
-    EXPECT_EQ(label->director.get(), engine().FindByPath("Director")->GetComponent<FixtureDirector>());
+    EXPECT_EQ(label->director.get(),
+              engine().FindByPath("Director")->GetComponent<FixtureDirector>());
 
     // A tap on the bare floor reaches the floor, which has no tap handler: nothing spawns.
     runner().TapWorld({-3, -5, 0});
     EXPECT_EQ(engine().FindByPath("Director")->GetComponent<FixtureDirector>()->clones, 1);
 
     Ref<GameObject> oldClone(clone);
-    EXPECT_TRUE(runner().StepUntil([] { return SceneManager::ActiveSceneName() == "FixtureSecond"; }, 200));
+    EXPECT_TRUE(
+        runner().StepUntil([] { return SceneManager::ActiveSceneName() == "FixtureSecond"; }, 200));
     Step();
     EXPECT_FALSE(oldClone);
     EXPECT_TRUE(keeper);

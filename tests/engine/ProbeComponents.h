@@ -15,7 +15,7 @@ inline std::vector<std::string>& Journal() {
 }
 
 class Probe : public eng::Behaviour {
-public:
+  public:
     std::string label = "probe";
     int number = 0;
     float speed = 1;
@@ -54,7 +54,7 @@ public:
 
 // Runs early, to check execution order.
 class EarlyProbe : public Probe {
-public:
+  public:
     int ExecutionOrder() const override { return -100; }
 };
 

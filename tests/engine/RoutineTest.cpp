@@ -9,7 +9,7 @@ using namespace eng;
 namespace {
 
 class Runner : public Behaviour {
-public:
+  public:
     std::vector<std::string> log;
     bool flag = false;
     int frames = 0;
@@ -50,7 +50,7 @@ public:
 };
 
 class Routines : public EngineFixture {
-protected:
+  protected:
     Runner& r() {
         if (!runner_) runner_ = &GameObject::Create("r").AddComponent<Runner>();
         return *runner_;
@@ -77,7 +77,8 @@ TEST_F(Routines, NestedRoutineResumesItsParentWhenItEnds) {
     r().StartCoroutine(r().Parent());
     EXPECT_EQ(r().log, (std::vector<std::string>{"parent begin", "child begin"}));
     Step();
-    EXPECT_EQ(r().log, (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+    EXPECT_EQ(r().log,
+              (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
 }
 
 TEST_F(Routines, WaitUntilTestsOncePerFrame) {
@@ -134,8 +135,10 @@ TEST_F(Routines, StartOnAnInactiveObjectIsRefused) {
 
 TEST_F(Routines, InvokeFiresEachRequestOnceAndEndsWithItsBehaviour) {
     int calls = 0;
-    r().Invoke("Tick", [&] { ++calls; }, 0.25f);
-    r().Invoke("Tick", [&] { ++calls; }, 0.5f);
+    r().Invoke(
+        "Tick", [&] { ++calls; }, 0.25f);
+    r().Invoke(
+        "Tick", [&] { ++calls; }, 0.5f);
     runner().StepFrame(0.2f);
     EXPECT_EQ(calls, 0);
     runner().StepFrame(0.1f);
@@ -144,12 +147,14 @@ TEST_F(Routines, InvokeFiresEachRequestOnceAndEndsWithItsBehaviour) {
     r().CancelInvoke("Tick");
     runner().StepFrame(1.0f);
     EXPECT_EQ(calls, 1);
-    r().Invoke("Later", [&] { ++calls; }, 0.1f);
+    r().Invoke(
+        "Later", [&] { ++calls; }, 0.1f);
     r().gameObject().SetActive(false);  // delayed calls outlive deactivation
     runner().StepFrame(0.2f);
     EXPECT_EQ(calls, 2);
     r().gameObject().SetActive(true);
-    r().Invoke("Gone", [&] { ++calls; }, 0.1f);
+    r().Invoke(
+        "Gone", [&] { ++calls; }, 0.1f);
     Destroy(&r().gameObject());
     runner().StepFrame(0.2f);
     runner().StepFrame(0.2f);

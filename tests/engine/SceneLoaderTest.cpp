@@ -15,7 +15,7 @@ namespace {
 // The persistent manager pattern: the first copy survives scene loads, a later copy removes
 // itself as soon as it is created.
 class Keeper : public Behaviour {
-public:
+  public:
     static inline Ref<Keeper> Instance;
     int visits = 0;
     void Awake() override {
@@ -30,7 +30,7 @@ public:
 };
 
 class Scenes : public EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         probe::RegisterProbes();
@@ -120,16 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "$.objects[0].components[0].fields.lable: unknown field"},
         BadScene{R"({"objects":[{"components":[{"type":"Probe","fields":{"number":"7"}}]}]})",
                  "$.objects[0].components[0].fields.number: expected a whole number"},
-        BadScene{R"({"objects":[{"components":[{"type":"Probe","fields":{"target":{"ref":"ghost"}}}]}]})",
-                 "fields.target: unknown object id \"ghost\""},
-        BadScene{R"({"objects":[{"id":"x"},{"id":"y","components":[{"type":"Probe","fields":{"buddy":{"ref":"x"}}}]}]})",
-                 "fields.buddy: the referenced object has no component of the field's type"},
-        BadScene{R"({"objects":[{"parent":"later"},{"id":"later"}]})", "$.objects[0].parent: unknown parent"},
+        BadScene{
+            R"({"objects":[{"components":[{"type":"Probe","fields":{"target":{"ref":"ghost"}}}]}]})",
+            "fields.target: unknown object id \"ghost\""},
+        BadScene{
+            R"({"objects":[{"id":"x"},{"id":"y","components":[{"type":"Probe","fields":{"buddy":{"ref":"x"}}}]}]})",
+            "fields.buddy: the referenced object has no component of the field's type"},
+        BadScene{R"({"objects":[{"parent":"later"},{"id":"later"}]})",
+                 "$.objects[0].parent: unknown parent"},
         BadScene{R"({"objects":[{"components":[{"type":"Probe","fields":{"values":[1,"two"]}}]}]})",
                  "fields.values[1]: expected a whole number"},
-        BadScene{R"({"objects":[{"components":[{"type":"FeedbackSequence","fields":{"steps":[{"kind":"wobble"}]}}]}]})",
-                 "fields.steps[0].kind: unknown value \"wobble\""},
-        BadScene{R"({"objects":[{"components":[{"type":"SpriteRenderer","fields":{"sprite":"no_such_sprite"}}]}]})",
-                 "fields.sprite: unknown sprite \"no_such_sprite\""}));
+        BadScene{
+            R"({"objects":[{"components":[{"type":"FeedbackSequence","fields":{"steps":[{"kind":"wobble"}]}}]}]})",
+            "fields.steps[0].kind: unknown value \"wobble\""},
+        BadScene{
+            R"({"objects":[{"components":[{"type":"SpriteRenderer","fields":{"sprite":"no_such_sprite"}}]}]})",
+            "fields.sprite: unknown sprite \"no_such_sprite\""}));
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "game/core/CoreRegistration.h"
 
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::random_device rd;
         dataDir_ = std::filesystem::temp_directory_path() /
@@ -55,7 +55,7 @@ protected:
     void Step(int frames = 1) { runner_->Step(frames); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
-private:
+  private:
     std::filesystem::path dataDir_;
     std::unique_ptr<eng::HeadlessRunner> runner_;
 };

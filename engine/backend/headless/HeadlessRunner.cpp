@@ -1,12 +1,10 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 
 #include "engine/core/Debug.h"
-#include "engine/input/InputSystem.h"
-#include "engine/ui/CameraView.h"
-#include "engine/ui/ScreenPoint.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Application.h"
+#include "engine/input/InputSystem.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/Application.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Clock.h"
 #include "engine/services/CrashReporter.h"
@@ -17,6 +15,8 @@
 #include "engine/services/Random.h"
 #include "engine/services/Screen.h"
 #include "engine/services/Vibrator.h"
+#include "engine/ui/CameraView.h"
+#include "engine/ui/ScreenPoint.h"
 
 namespace eng {
 
@@ -82,7 +82,9 @@ void HeadlessRunner::TapScreen(Vec2 screen) {
     Step();
 }
 
-void HeadlessRunner::TapWorld(Vec3 world) { TapScreen(CameraView::Main().WorldToScreenPoint(world).xy()); }
+void HeadlessRunner::TapWorld(Vec3 world) {
+    TapScreen(CameraView::Main().WorldToScreenPoint(world).xy());
+}
 
 bool HeadlessRunner::TapObject(const std::string& path) {
     GameObject* go = engine_->FindByPath(path);

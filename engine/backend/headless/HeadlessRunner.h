@@ -22,7 +22,7 @@ struct HeadlessOptions {
 };
 
 class HeadlessRunner {
-public:
+  public:
     explicit HeadlessRunner(HeadlessOptions options = {});
     ~HeadlessRunner();
 
@@ -46,7 +46,7 @@ public:
     // The same at the centre of the named object ("Root/Child"), world or interface.
     bool TapObject(const std::string& path);
 
-private:
+  private:
     HeadlessOptions options_;
     std::unique_ptr<Engine> engine_;
 };

@@ -45,7 +45,8 @@ TEST(LoadingSceneScreenshot, FirstStartShowsTheConsentPanelWithItsTexts) {
     ASSERT_EQ(img.width, 540);
     ASSERT_EQ(img.height, 960);
     EXPECT_TRUE(Near(img.At(270, 100), 255, 250, 240)) << "the panel's paper colour";
-    EXPECT_TRUE(Near(img.At(270, 560), 188, 187, 186)) << "Accept greyed out before both toggles are on";
+    EXPECT_TRUE(Near(img.At(270, 560), 188, 187, 186))
+        << "Accept greyed out before both toggles are on";
     EXPECT_TRUE(Near(img.At(60, 350), 158, 163, 173)) << "the first consent row";
     auto dark = [](pngtest::Image::Pixel p) { return p.r < 110 && p.g < 110 && p.b < 110; };
     EXPECT_GT(Count(img, 110, 195, 430, 250, dark), 300) << "the title";
