@@ -4,10 +4,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "TempFolder.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/FileIO.h"
-#include "TempFolder.h"
 
 using eng::AtomicFile;
 using eng::FileIO;

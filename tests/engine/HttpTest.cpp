@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "LoopbackHttpServer.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Http.h"
-#include "LoopbackHttpServer.h"
 
 using testsupport::LoopbackHttpServer;
 

@@ -4,11 +4,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "TempFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/DataFolder.h"
 #include "engine/services/PlayerPrefs.h"
-#include "TempFolder.h"
 
 using eng::PlayerPrefs;
 
