@@ -9,6 +9,7 @@
 #include "game/income/IncomeRegistration.h"
 #include "game/kitchen/KitchenRegistration.h"
 #include "game/kitchen/PanelRegistration.h"
+#include "game/levels/LevelRegistration.h"
 #include "game/money/DiamondRegistration.h"
 #include "game/money/MoneyRegistration.h"
 #include "game/services/ServicesRegistration.h"
@@ -28,6 +29,7 @@ void RegisterGameComponents() {
     RegisterKitchenComponents();
     RegisterChefComponents();
     RegisterIncomeComponents();
+    RegisterLevelComponents();
 }
 
 }  // namespace game
