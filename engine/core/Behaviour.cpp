@@ -27,7 +27,14 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 Coroutine Behaviour::StartCoroutine(Routine routine) {
-    if (routine.Done()) return {};
+    if (routine.Done()) {
+        // It ended within this call; one that failed there is reported like any failed step.
+        Routine::Handle h = routine.Release();
+        if (h && h.promise().error)
+            Engine::Current().ReportException(this, "routine", h.promise().error);
+        if (h) h.destroy();
+        return {};
+    }
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !IsAlive()) {
         Debug::LogError("Coroutine couldn't be started because the game object '" +
                         (gameObject_ ? gameObject_->name : std::string("?")) + "' is inactive");

@@ -105,6 +105,7 @@ void Engine::Tick(float dt) {
 template <bool Late>
 void Engine::DispatchFrameCallback() {
     const char* what = Late ? "LateUpdate" : "Update";
+    ++walkingLists_;
     for (auto& [order, list] : Late ? lateLists_ : updateLists_) {
         size_t n = list.size();
         size_t kept = 0;
@@ -130,23 +131,26 @@ void Engine::DispatchFrameCallback() {
             list.resize(list.size() - (n - kept));
         }
     }
+    --walkingLists_;
 }
 
 void Engine::RunStarts() {
     if (startQueue_.empty()) return;
-    std::vector<Behaviour*> queue;
-    queue.swap(startQueue_);
-    std::stable_sort(queue.begin(), queue.end(), [](Behaviour* a, Behaviour* b) {
+    // Kept in a member so that a Start destroying a later one at once clears its entry.
+    startsRunning_.swap(startQueue_);
+    std::stable_sort(startsRunning_.begin(), startsRunning_.end(), [](Behaviour* a, Behaviour* b) {
         int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
         return oa != ob ? oa < ob : a->seq_ < b->seq_;
     });
-    for (Behaviour* b : queue) {
-        if (!b->IsAlive()) continue;
+    for (size_t i = 0; i < startsRunning_.size(); ++i) {
+        Behaviour* b = startsRunning_[i];
+        if (!b || !b->IsAlive()) continue;
         b->startQueued_ = false;
         if (b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
         Guard(b, "Start", [b] { b->Start(); });
     }
+    startsRunning_.clear();
 }
 
 void Engine::Pause() {
@@ -170,21 +174,25 @@ void Engine::SetFocus(bool focused) {
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
+    ++walkingLists_;
     for (auto& [order, list] : behaviours_)
         for (size_t i = 0; i < list.size(); ++i) {
             Behaviour* b = list[i];
             if (b && b->IsAlive() && b->awoken_ && b->gameObject_->activeInHierarchy())
                 Guard(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
         }
+    --walkingLists_;
 }
 
 void Engine::Broadcast(void (Behaviour::*fn)(bool), bool v, const char* what) {
+    ++walkingLists_;
     for (auto& [order, list] : behaviours_)
         for (size_t i = 0; i < list.size(); ++i) {
             Behaviour* b = list[i];
             if (b && b->IsAlive() && b->awoken_ && b->gameObject_->activeInHierarchy())
                 Guard(b, what, [b, fn, v] { (b->*fn)(v); });
         }
+    --walkingLists_;
 }
 
 void Engine::AdvanceRealtime(double seconds) {
@@ -259,8 +267,9 @@ void Engine::OnBecameActive(GameObject& go) {
 }
 
 void Engine::OnBecameInactive(GameObject& go) {
-    for (auto& c : go.components_) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
+    // By index: an OnDisable may add a component to this object.
+    for (size_t i = 0; i < go.components_.size(); ++i) {
+        auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
         if (!b) continue;
         if (b->routineCount_ > 0) StopRoutines(*b);
         if (b->onEnableCalled_ && b->IsAlive()) DisableBehaviour(*b);
@@ -330,9 +339,17 @@ void Engine::DestroyImmediate(Object* o) {
     // Callers may be iterating the behaviour lists: entries are nulled, not erased.
     std::vector<Object*> saved;
     saved.swap(destroyQueue_);
+    // A deferred destroy inside the tree freed now must not be flushed again at the end of the
+    // frame: the tokens tell which of them this flush freed.
+    std::vector<std::shared_ptr<LifeToken>> tokens;
+    tokens.reserve(saved.size());
+    for (Object* s : saved) tokens.push_back(s->Token());
     Destroy(o);
     FlushDestroys();
-    destroyQueue_.insert(destroyQueue_.begin(), saved.begin(), saved.end());
+    std::vector<Object*> still;
+    for (size_t i = 0; i < saved.size(); ++i)
+        if (tokens[i]->object) still.push_back(saved[i]);
+    destroyQueue_.insert(destroyQueue_.begin(), still.begin(), still.end());
 }
 
 void Engine::FlushDestroys() {
@@ -413,6 +430,8 @@ void Engine::FlushDestroys() {
                     if (b && !b->IsAlive()) b = nullptr;
         needsCompact_ = true;
         std::erase_if(startQueue_, deadBehaviour);
+        for (auto& b : startsRunning_)
+            if (b && !b->IsAlive()) b = nullptr;
         for (Component* c : components) {
             auto& comps = c->gameObject_->components_;
             auto it =
@@ -433,7 +452,9 @@ void Engine::FlushDestroys() {
         }
         for (GameObject* go : objects) owned_.erase(go);
     }
-    if (needsCompact_) Compact();
+    // A pass that is walking the lists (DestroyImmediate from a callback) keeps its indices; the
+    // frame's own flush compacts them.
+    if (needsCompact_ && walkingLists_ == 0) Compact();
 }
 
 void Engine::Compact() {
@@ -631,8 +652,10 @@ void Engine::RunInvokes() {
         invokes_[i].cancelled = true;
         Behaviour* owner = invokes_[i].owner;
         --owner->invokeCount_;
+        // Both leave the entry: the handler may invoke again and so move the list.
         auto fn = std::move(invokes_[i].fn);
-        Guard(owner, invokes_[i].name.c_str(), fn);
+        std::string name = invokes_[i].name;
+        Guard(owner, name.c_str(), fn);
     }
     std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.token->alive; });
 }

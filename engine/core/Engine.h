@@ -170,8 +170,10 @@ class Engine {
     std::map<int, std::vector<Behaviour*>> updateLists_;
     std::map<int, std::vector<Behaviour*>> lateLists_;
     std::vector<Behaviour*> startQueue_;
+    std::vector<Behaviour*> startsRunning_;  // the Starts of this frame, while they run
     std::vector<Object*> destroyQueue_;
     bool needsCompact_ = false;
+    int walkingLists_ = 0;  // passes over the behaviour lists under way
     std::vector<RoutineEntry> routines_;
     std::vector<InvokeEntry> invokes_;
     std::vector<DelayEntry> delays_;
