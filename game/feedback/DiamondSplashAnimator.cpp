@@ -84,7 +84,8 @@ eng::Routine DiamondSplashAnimator::Fly(eng::Ref<eng::GameObject> icon, eng::Vec
     }
     co_await eng::WaitForSeconds{duration};
     if (mainDimondPanel) mainDimondPanel->Play();
-    diamondManager->UpdateDiamondsUI();
+    // The wallet may be gone before the icon lands (the level scene closing around the flight).
+    if (diamondManager) diamondManager->UpdateDiamondsUI();
     if (takeDiamond) takeDiamond->Play();
     if (icon) icon->SetActive(false);
 }

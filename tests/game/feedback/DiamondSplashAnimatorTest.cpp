@@ -106,5 +106,15 @@ TEST_F(DiamondFly, DishesWithoutAPlaceStillEarnTheirDiamonds) {
     EXPECT_EQ(fly_->FreeIcon(), nullptr);
 }
 
+TEST_F(DiamondFly, AnIconLandingAfterTheWalletIsGoneStillFinishes) {
+    fly_->GrandDiamonds(12, {0, 0, 0});
+    EXPECT_EQ(Saved(), 22);
+    eng::Destroy(&wallet_->gameObject());
+    runner().StepSeconds(0.6);
+    EXPECT_EQ(Saved(), 22);
+    EXPECT_FALSE(fly_->diamondIcons[0]->activeSelf());
+    EXPECT_EQ(pulse_->playCount(), 1);
+}
+
 }  // namespace
 }  // namespace feedbacktest
