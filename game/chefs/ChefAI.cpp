@@ -236,13 +236,19 @@ eng::Routine ChefAI::MoveToStationAndCook(std::shared_ptr<Order> order, int port
         isCooking = false;
         co_return;
     }
+    station->SetIsOccupied(true);
     if (!station->components.position) {
+        // The roster counts this portion as taken and this station as busy once the chef has
+        // accepted, so a chef that gave up here would hold both for good: it cooks where it
+        // stands instead.
         eng::Debug::LogError("ChefAI: the cooking station of " + dish->nameDish +
-                             " has no place to cook at.");
-        isCooking = false;
+                             " has no place to cook at; the chef cooks where it stands.");
+        // As after a walk, cooking begins on a later frame, once the roster has marked the
+        // portion and the station.
+        co_await eng::NextFrame{};
+        StartCoroutine(CookAtStation(order, station, portionIndex));
         co_return;
     }
-    station->SetIsOccupied(true);
     eng::Ref<ChefAI> self(this);
     StartCoroutine(
         MoveTo(station->components.position->position(), [self, order, station, portionIndex] {

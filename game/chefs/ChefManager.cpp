@@ -101,22 +101,20 @@ void ChefManager::AssignTasks() {
 
 void ChefManager::ProcessCookingOrders(ChefAI& chef) {
     for (const std::shared_ptr<Order>& order : kitchenManager->GetOrdersQueue()) {
-        for (int i = 0; i < order->Quantity; ++i) {
-            const auto index = static_cast<size_t>(i);
-            if (index < order->PortionsBeingProcessed.size() &&
-                order->PortionsBeingProcessed[index])
-                continue;
-            for (Dish* dish : order->Dishes) {
-                if (!dish) continue;
-                for (CookingStation& station : dish->cookingStations) {
-                    if (!station.IsOpen() || station.IsOccupied()) continue;
-                    // The chef picks the same station inside StartCooking, before it is marked.
-                    chef.StartCooking(order, i);
-                    station.SetIsOccupied(true);
-                    order->MarkPortionInProgress(i);
-                    return;
-                }
-            }
+        // Every portion of an order is the same dish, so only its first free one can be handed
+        // out; when that finds no station, none of the others would either.
+        const int portion = order->FirstFreePortion();
+        Dish* dish = order->Dishes.empty() ? nullptr : order->Dishes.front();
+        if (portion < 0 || !dish) continue;
+        for (CookingStation& station : dish->cookingStations) {
+            if (!station.IsOpen() || station.IsOccupied()) continue;
+            // The chef picks the same station inside StartCooking, before it is marked.
+            chef.StartCooking(order, portion);
+            // A chef that turned the portion down leaves it and the station to the next one.
+            if (!chef.IsCooking()) return;
+            station.SetIsOccupied(true);
+            order->MarkPortionInProgress(portion);
+            return;
         }
     }
 }

@@ -60,11 +60,11 @@ eng::Routine Walker::MoveTo(eng::Vec3 target, std::function<void()> onReached) {
     uint64_t request = requestedPath_;
     bool reported = false;
     // Only the answer to this walk's own request counts; a path left by an earlier walk does not.
-    for (;;) {
+    while (request != 0) {
         co_await eng::NextFrame{};
         if (walks_ != walk) co_return;
-        if (request != 0 && storedPath_ == request && path) break;
-        if (request != 0 && failedPath_ == request) {
+        if (storedPath_ == request && path) break;
+        if (failedPath_ == request) {
             // No route: stand still and ask again a little later.
             if (!reported) {
                 reported = true;
@@ -76,6 +76,15 @@ eng::Routine Walker::MoveTo(eng::Vec3 target, std::function<void()> onReached) {
             StartPath(target);
             request = requestedPath_;
         }
+    }
+    if (request == 0) {
+        // No path agent to ask (already reported): the walk goes straight to the target, so
+        // whoever waits for the arrival is not kept waiting for good.
+        eng::PathResult direct;
+        direct.waypoints.push_back(target);
+        path = std::move(direct);
+        currentWaypoint = 0;
+        reachedEndOfPath = false;
     }
 
     eng::Vec3 lastPosition = transform().position();

@@ -56,6 +56,11 @@ void AnalizeFirebase::InitializeFirebase() {
 }
 
 void AnalizeFirebase::CrashListSendError() {
+    if (!menuManager) {
+        eng::Debug::LogError(
+            "AnalizeFirebase: no menu is assigned, so crash reports name no level.");
+        return;
+    }
     eng::CrashReporter::SetCustomKey(crashSceneKey, menuManager->currentLevelFolder);
 }
 
@@ -63,6 +68,11 @@ eng::Routine AnalizeFirebase::LevelBeginRoutine() {
     co_await eng::WaitForSeconds{kLevelBeginDelay};
     GameData data = SaveSystem::LoadGameData();
     if (data.beginningOfLevelEventSent) co_return;
+    if (!currencyManager) {
+        eng::Debug::LogError(
+            "AnalizeFirebase: no coin wallet is assigned, so the level-begin event is not sent.");
+        co_return;
+    }
     std::string coins = BigIntegerValue::ToDecimal(currencyManager->GetCurrentCoins());
     std::string level = data.currentLevel;
     data.levelStartTime = eng::Clock::UtcNow();
@@ -98,6 +108,12 @@ void AnalizeFirebase::WalkthroughTutorialLog(bool step1, bool step2, bool step3,
 
 void AnalizeFirebase::LogMaxStationLevel(const std::string& dishName) {
     LoadBufferedEvents();
+    if (!menuManager) {
+        eng::Debug::LogError(
+            "AnalizeFirebase: no menu is assigned, so the maximum station level of " + dishName +
+            " is not reported.");
+        return;
+    }
     std::string name = menuManager->currentLevelFolder + "_" + dishName + "_max_level_station";
     SendEvent(name, {{"time", eng::Clock::Now().ToString()}});
 }

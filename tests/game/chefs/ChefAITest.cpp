@@ -279,6 +279,25 @@ TEST_F(ChefAITest, APortionCarriedWithoutAPictureIsPaidAllTheSame) {
     EXPECT_FALSE(eng::Debug::Contains(eng::LogLevel::Error, "carried price"));
 }
 
+TEST_F(ChefAITest, AStationWithoutACookingPlaceStillCooksThePortionOnce) {
+    for (float cookSeconds : {1.0f, 0.0f}) {
+        SCOPED_TRACE(cookSeconds);
+        Open(100, cookSeconds);
+        BringChef(1);
+        game::CookingStation& station = dish(0).cookingStations[0];
+        station.components.position.reset();
+        eng::GameObject& client = SeatClient(0);
+        const game::Money start = Coins();
+        ASSERT_TRUE(RunUntil([&] { return Served(client); }));
+        Step(120);
+        EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "has no place to cook at"));
+        EXPECT_EQ(Coins(), start + 100);
+        EXPECT_FALSE(station.IsOccupied());
+        EXPECT_FALSE(kitchen().HasOrdersToCook());
+        EXPECT_TRUE(chef(0).IsFree() && chef(1).IsFree());
+    }
+}
+
 TEST_F(ChefAITest, ABusyChefRefusesEveryTask) {
     Open();
     game::ChefAI& cook = chef(0);

@@ -133,6 +133,22 @@ TEST_F(Walking, ANewWalkWaitsForItsOwnPathAndRetriesAFailedOne) {
     EXPECT_LT(Vec3::Distance(Pos(), {12.5f, 1.5f, 0}), w.nextWaypointDistance);
 }
 
+TEST_F(Walking, AWalkerWithoutAPathAgentStillArrives) {
+    std::string walker = Walker("W", R"(,"pos":[1,1])", false);
+    const std::string agent = R"({"type":"PathAgent"},)";
+    ASSERT_NE(walker.find(agent), std::string::npos);
+    walker.erase(walker.find(agent), agent.size());
+    Open(Floor(10, 10) + "," + walker);
+    auto& w = Get<game::ClientsMovement>("W");
+    int arrivals = 0;
+    w.MoveToPosition({4, 1, 0}, [&] { ++arrivals; });
+    ASSERT_TRUE(runner().StepUntil([&] { return arrivals > 0; }, 400));
+    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "has no path agent"));
+    EXPECT_LT(Vec3::Distance(Pos(), {4, 1, 0}), w.nextWaypointDistance);
+    Step(10);
+    EXPECT_EQ(arrivals, 1);
+}
+
 TEST_F(Walking, ANewerWalkReplacesARunningOne) {
     game::ClientsMovement& w = Open1();
     int toA = 0, toB = 0;

@@ -146,6 +146,20 @@ TEST_F(AnalyticsLevel, AFailedSendIsLoggedAndTheGameGoesOn) {
     EXPECT_EQ(FileLines().size(), 2u);
 }
 
+TEST_F(AnalyticsLevel, AGatewayWithoutItsMenuAndWalletLogsAndKeepsTheGameRunning) {
+    eng::GameObject::Create("Services").AddComponent<game::AnalizeFirebase>();
+    runner().StepSeconds(2);
+    EXPECT_TRUE(Named("beginning_of_the_level").empty());
+    EXPECT_FALSE(Saved().beginningOfLevelEventSent);
+    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "no coin wallet is assigned"));
+    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "crash reports name no level"));
+
+    game::AnalizeFirebase::Instance->LogMaxStationLevel("dish_01");
+    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "maximum station level of dish_01"));
+    game::AnalizeFirebase::Instance->FinisTutorLogEvent();
+    EXPECT_EQ(Named(eng::Analytics::kEventTutorialComplete).size(), 1u);
+}
+
 TEST_F(AnalyticsLevel, AnUnavailableServiceSendsNoLevelBegin) {
     Analytics::SetDependencyStatus(eng::DependencyStatus::UnavailableMissing);
     OpenLevel();
