@@ -301,21 +301,27 @@ void Engine::DiscardBuilt(const std::vector<GameObject*>& objects) {
     for (GameObject* go : objects) owned_.erase(go);
 }
 
+// A dead component runs nothing more: its routines and delayed calls end with it.
+void Engine::Retire(Component& c) {
+    if (!c.IsAlive()) return;
+    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
+        if (b->routineCount_ > 0) StopRoutines(*b);
+        if (b->invokeCount_ > 0) CancelInvoke(*b, {});
+    }
+    c.MarkDead();
+}
+
+void Engine::Retire(GameObject& go) {
+    for (auto& c : go.components_) Retire(*c);
+    go.MarkDead();
+}
+
 void Engine::Destroy(Object* o) {
     if (!o || !o->IsAlive()) return;
     if (auto* go = dynamic_cast<GameObject*>(o)) {
         std::vector<GameObject*> tree;
         CollectTree(*go, tree);
-        for (GameObject* g : tree) {
-            for (auto& c : g->components_) {
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                    if (b->routineCount_ > 0) StopRoutines(*b);
-                    if (b->invokeCount_ > 0) CancelInvoke(*b, {});
-                }
-                c->MarkDead();
-            }
-            g->MarkDead();
-        }
+        for (GameObject* g : tree) Retire(*g);
         destroyQueue_.push_back(go);
         return;
     }
@@ -326,11 +332,7 @@ void Engine::Destroy(Object* o) {
                         "' is not allowed");
         return;
     }
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-        if (b->routineCount_ > 0) StopRoutines(*b);
-        if (b->invokeCount_ > 0) CancelInvoke(*b, {});
-    }
-    c->MarkDead();
+    Retire(*c);
     destroyQueue_.push_back(c);
 }
 
@@ -368,18 +370,7 @@ void Engine::FlushDestroys() {
         // What was attached to a dying tree after its Destroy (a child, a component), or by the
         // farewells below, goes with it: it would otherwise outlive the memory it hangs from.
         std::unordered_set<GameObject*> inBatch(objects.begin(), objects.end());
-        auto claim = [this](GameObject* g) {
-            for (auto& c : g->components_) {
-                if (!c->IsAlive()) continue;
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
-                    if (b->routineCount_ > 0) StopRoutines(*b);
-                    if (b->invokeCount_ > 0) CancelInvoke(*b, {});
-                }
-                c->MarkDead();
-            }
-            g->MarkDead();
-        };
-        for (GameObject* go : objects) claim(go);
+        for (GameObject* go : objects) Retire(*go);
         // Callbacks first, while every object of the batch still exists.
         auto farewell = [this](Behaviour* b) {
             if (b->onEnableCalled_) {
@@ -397,7 +388,7 @@ void Engine::FlushDestroys() {
                 GameObject* go = objects[k];
                 for (size_t i = 0; i < go->components_.size(); ++i)
                     if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) farewell(b);
-                claim(go);  // components the callbacks added
+                Retire(*go);  // components the callbacks added
             }
             if (done == 0)
                 for (Component* c : components)
@@ -410,7 +401,7 @@ void Engine::FlushDestroys() {
                     CollectTree(child->gameObject(), objects);
                     for (size_t i = from; i < objects.size(); ++i) {
                         inBatch.insert(objects[i]);
-                        claim(objects[i]);
+                        Retire(*objects[i]);
                     }
                 }
             }

@@ -158,6 +158,8 @@ class Engine {
         std::function<void()> fn;
     };
     void KillRoutine(RoutineEntry& e);
+    void Retire(Component& c);
+    void Retire(GameObject& go);
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<Scene> activeScene_;
