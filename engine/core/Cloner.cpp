@@ -107,10 +107,7 @@ GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent,
         root.transform_->localPosition = original.transform().position();
     }
     // Active flags, then callbacks for the active part of the copy.
-    for (GameObject* go : copies) {
-        Transform* p = go->transform_->parent_;
-        go->activeInHierarchy_ = go->activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
-    }
+    for (GameObject* go : copies) go->RefreshActiveInHierarchy();
     engine.Wake(root);
     return root;
 }

@@ -279,8 +279,12 @@ void Engine::OnBecameInactive(GameObject& go) {
 void Engine::Wake(GameObject& root) {
     std::vector<GameObject*> tree;
     CollectTree(root, tree);
-    for (GameObject* go : tree) go->building_ = false;
-    for (GameObject* go : tree)
+    Wake(tree);
+}
+
+void Engine::Wake(const std::vector<GameObject*>& built) {
+    for (GameObject* go : built) go->building_ = false;
+    for (GameObject* go : built)
         if (go->IsAlive() && go->activeInHierarchy_) OnBecameActive(*go);
 }
 

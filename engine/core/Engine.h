@@ -115,6 +115,7 @@ class Engine {
     void Register(GameObject& go);
     void RegisterBehaviour(Behaviour& b);
     void Wake(GameObject& root);  // Awake/OnEnable for a freshly built active tree
+    void Wake(const std::vector<GameObject*>& built);  // the same for a built list, in order
     // Frees objects that were built but never woken (a scene file that failed half-way).
     void DiscardBuilt(const std::vector<GameObject*>& objects);
     void OnBecameActive(GameObject& go);

@@ -262,7 +262,8 @@ std::vector<GameObject*> SceneLoader::Build(const ojson& json, Scene& scene,
                 r.EndRecord();
             }
         }
-        for (GameObject* go : ctx.built) SetBuildActive(*go);
+        // Parents come before their children, so each object sees its parent's final flag.
+        for (GameObject* go : ctx.built) go->RefreshActiveInHierarchy();
     } catch (...) {
         Engine::Current().DiscardBuilt(ctx.built);
         throw;
@@ -291,15 +292,8 @@ void SceneLoader::SetActiveSelf(GameObject& go, bool active) { go.activeSelf_ = 
 
 void SceneLoader::SetEnabledForBuild(Behaviour& b, bool enabled) { b.enabled_ = enabled; }
 
-void SceneLoader::SetBuildActive(GameObject& go) {
-    Transform* p = go.transform().parent();
-    go.activeInHierarchy_ = go.activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
-}
-
 void SceneLoader::WakeAll(const std::vector<GameObject*>& objects) {
-    for (GameObject* go : objects) go->building_ = false;
-    for (GameObject* go : objects)
-        if (go->IsAlive() && go->activeInHierarchy_) Engine::Current().OnBecameActive(*go);
+    Engine::Current().Wake(objects);
 }
 
 void SceneLoader::DiscardAll(const std::vector<GameObject*>& objects) {

@@ -47,7 +47,6 @@ class SceneLoader {
                                       class Transform* parent);
     static void SetActiveSelf(GameObject& go, bool active);
     static void SetEnabledForBuild(class Behaviour& b, bool enabled);
-    static void SetBuildActive(GameObject& go);
 };
 
 }  // namespace eng
