@@ -1,6 +1,5 @@
 #include "app/GameRegistration.h"
 
-#include "engine/services/StandInRegistration.h"
 #include "game/chefs/ChefRegistration.h"
 #include "game/clients/ClientRegistration.h"
 #include "game/core/CoreRegistration.h"
@@ -17,7 +16,6 @@
 namespace game {
 
 void RegisterGameComponents() {
-    eng::RegisterStandInComponents();
     RegisterCoreComponents();
     RegisterDiamondComponents();
     RegisterViewComponents();

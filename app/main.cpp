@@ -9,8 +9,8 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Culture.h"
-#include "engine/services/DataFolder.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/text/Culture.h"
 #ifdef RESTAURANT_HAS_SDL
 #include "engine/backend/sdl/SdlFrontEnd.h"
 #endif

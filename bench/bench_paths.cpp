@@ -15,9 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/services/PathAgent.h"
-#include "engine/services/WalkableGrid.h"
-#include "engine/ui/UiRegistration.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/WalkableGrid.h"
 #include "game/clients/ClientsMovement.h"
 #include "game/clients/ObjectsPool.h"
 #include "game/clients/QueueController.h"
@@ -30,7 +29,6 @@ std::unique_ptr<eng::HeadlessRunner> OpenLevel1Clients() {
     eng::HeadlessOptions o;
     o.workers = eng::WorkerTasks::Mode::Manual;
     auto runner = std::make_unique<eng::HeadlessRunner>(o);
-    eng::RegisterUiComponents();
     game::RegisterGameComponents();
     eng::SceneManager::RegisterSceneJson(
         "BenchClients",

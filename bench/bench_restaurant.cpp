@@ -19,9 +19,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Application.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/ui/UiRegistration.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/chefs/ChefAI.h"
 #include "game/chefs/ChefManager.h"
 #include "game/clients/QueueController.h"
@@ -68,8 +67,6 @@ class BusyGame {
         o.dataDir = folder;
         o.workers = eng::WorkerTasks::Mode::Manual;
         runner_ = std::make_unique<eng::HeadlessRunner>(o);
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(runner_->engine());
         game::RegisterGameComponents();
         game::RegisterCoreComponents();
         game::SaveSystem::SaveGameData(BusySave());

@@ -10,7 +10,7 @@
 
 #include "bench/BenchFolder.h"
 #include "engine/core/Debug.h"
-#include "engine/services/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/core/SaveSystem.h"
 #include "tests/game/core/SampleSaves.h"
 

@@ -54,7 +54,4 @@ class ComponentRegistry {
     static std::map<std::string, Handler, std::less<>>& Handlers();
 };
 
-// Registers the engine's own components (transforms, renderers, UI, colliders, audio, ...).
-void RegisterEngineComponents();
-
 }  // namespace eng

@@ -5,7 +5,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Debug.h"
-#include "engine/core/EngineDefaults.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
@@ -44,8 +43,6 @@ Engine::Engine(EngineOptions options)
     Time::time_ = 0;
     Time::realtime_ = 0;
     Time::frame_ = 0;
-    RegisterEngineComponents();
-    InstallDefaultSystems(*this);
 }
 
 Engine::~Engine() {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Screen.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Transform.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Scene.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/RectTransform.h"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/IColorTarget.h"
 #include "engine/core/Math.h"
-#include "engine/services/IColorTarget.h"
 
 namespace eng {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/services/IFillTarget.h"
+#include "engine/core/IFillTarget.h"
 #include "engine/ui/Graphic.h"
 
 namespace eng {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/HierarchyOrder.h"
 #include "engine/ui/LayoutGroup.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A sprite in the world, centred on its object, sized by the sprite and the object's scale.
-#include "engine/services/IColorTarget.h"
+#include "engine/core/IColorTarget.h"
 #include "engine/ui/Renderer.h"
 
 namespace eng {

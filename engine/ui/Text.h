@@ -3,7 +3,7 @@
 // measure, so headless runs and tests see the fixed metric.
 #include <string>
 
-#include "engine/services/ITextSink.h"
+#include "engine/core/ITextSink.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextAnchor.h"
 

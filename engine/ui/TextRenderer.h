@@ -3,8 +3,8 @@
 // unit is `characterSize` world units at scale 1.
 #include <string>
 
-#include "engine/services/IColorTarget.h"
-#include "engine/services/ITextSink.h"
+#include "engine/core/IColorTarget.h"
+#include "engine/core/ITextSink.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/TextAnchor.h"
 

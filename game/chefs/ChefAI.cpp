@@ -4,15 +4,15 @@
 #include <cmath>
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/services/PathAgent.h"
-#include "engine/services/Random.h"
-#include "engine/services/SkeletonAnimation.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

@@ -1,9 +1,9 @@
 #include "game/chefs/GiftBoxClickHandler.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/services/FeedbackSequence.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/chefs/ChefManager.h"

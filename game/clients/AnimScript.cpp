@@ -1,10 +1,10 @@
 #include "game/clients/AnimScript.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Random.h"
-#include "engine/services/SkeletonAnimation.h"
+#include "engine/core/Random.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Skin.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
-#include "engine/services/Skin.h"
 
 namespace eng {
 class SkeletonAnimation;

@@ -3,8 +3,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Random.h"
 #include "game/clients/ClientsMovement.h"
 #include "game/clients/ObjectsPool.h"
 

@@ -1,7 +1,6 @@
 #include "game/clients/ClientRegistration.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/services/CharacterRegistration.h"
 #include "game/clients/AnimScript.h"
 #include "game/clients/BackgroundCharacterManager.h"
 #include "game/clients/ClientPositionPairTracker.h"
@@ -15,8 +14,6 @@ namespace game {
 
 void RegisterClientComponents() {
     using eng::ComponentRegistry;
-    // Clients are made of the character services' parts (grid, path agent, skeleton).
-    eng::RegisterCharacterComponents();
     ComponentRegistry::Register<QueueController>("QueueController");
     ComponentRegistry::Register<ClientsMovement>("ClientsMovement");
     ComponentRegistry::Register<ObjectsPool>("ObjectsPool");

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/services/PathAgent.h"
-#include "engine/services/SkeletonAnimation.h"
+#include "engine/nav/PathAgent.h"
 #include "engine/ui/Renderer.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/TextRenderer.h"

@@ -5,8 +5,8 @@
 #include "engine/core/Cloner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Random.h"
 #include "game/clients/AnimScript.h"
 #include "game/clients/ClientPositionPairTracker.h"
 

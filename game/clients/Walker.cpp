@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/services/PathAgent.h"
-#include "engine/services/SkeletonAnimation.h"
+#include "engine/nav/PathAgent.h"
 
 namespace game {
 

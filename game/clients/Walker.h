@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
-#include "engine/services/PathResult.h"
+#include "engine/nav/PathResult.h"
 
 namespace eng {
 class GameObject;

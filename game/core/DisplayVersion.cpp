@@ -1,7 +1,7 @@
 #include "game/core/DisplayVersion.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/Application.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/core/GameData.h"
 
-#include "engine/services/Culture.h"
+#include "engine/text/Culture.h"
 #include "game/core/GameDataText.h"
 #include "game/core/JsonFields.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "game/core/ChefData.h"
 #include "game/core/DishSaveData.h"
 #include "game/core/MultiplicatorSaveData.h"

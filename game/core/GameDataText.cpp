@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/services/Culture.h"
+#include "engine/text/Culture.h"
 #include "game/core/GameData.h"
 #include "game/core/JsonFields.h"
 

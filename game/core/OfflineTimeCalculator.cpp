@@ -5,11 +5,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Application.h"
-#include "engine/services/Clock.h"
-#include "engine/services/Culture.h"
-#include "engine/services/JsonFiles.h"
-#include "engine/services/PlayerPrefs.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/JsonFiles.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/text/Culture.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
-#include "engine/services/DateTime.h"
-#include "engine/services/Http.h"
-#include "engine/services/TimeSpan.h"
+#include "engine/platform/Http.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/TimeSpan.h"
 
 namespace game {
 

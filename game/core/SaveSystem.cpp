@@ -6,10 +6,10 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/AtomicFile.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/FileIO.h"
-#include "engine/services/PlayerPrefs.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/GameDataText.h"
 #include "game/core/InitialLoadManager.h"
 

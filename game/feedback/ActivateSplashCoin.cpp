@@ -1,7 +1,7 @@
 #include "game/feedback/ActivateSplashCoin.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/FeedbackSequence.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/money/CurrencyConverter.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/Culture.h"
+#include "engine/text/Culture.h"
 #include "engine/ui/InputField.h"
 #include "game/money/BigIntegerValue.h"
 #include "game/money/CurrencyManager.h"

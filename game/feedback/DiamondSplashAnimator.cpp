@@ -1,9 +1,9 @@
 #include "game/feedback/DiamondSplashAnimator.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/FeedbackSequence.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,7 +1,7 @@
 #include "game/feedback/FeedbackRegistration.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/services/FeedbackSequence.h"
 #include "game/feedback/ActivateSplashCoin.h"
 #include "game/feedback/AddDebugMoney.h"
 #include "game/feedback/ClickSoundPrefabsManager.h"

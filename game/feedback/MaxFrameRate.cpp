@@ -1,7 +1,7 @@
 #include "game/feedback/MaxFrameRate.h"
 
-#include "engine/services/Application.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/feedback/OpenLinkScript.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/Application.h"
+#include "engine/platform/Application.h"
 
 namespace game {
 

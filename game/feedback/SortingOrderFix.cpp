@@ -2,7 +2,7 @@
 
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/SafeMath.h"
+#include "engine/core/SafeMath.h"
 #include "engine/ui/SpriteRenderer.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/PlayerPrefs.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 

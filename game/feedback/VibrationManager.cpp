@@ -1,8 +1,8 @@
 #include "game/feedback/VibrationManager.h"
 
 #include "engine/core/Engine.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Vibrator.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "game/income/CoinTapHandler.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/Engine.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/Transform.h"
-#include "engine/services/FeedbackSequence.h"
 #include "game/feedback/ClickSoundPrefabsManager.h"
 #include "game/feedback/SortingOrderFix.h"
 #include "game/feedback/VibrationManager.h"

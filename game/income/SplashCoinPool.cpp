@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/Cloner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/FeedbackSequence.h"
 #include "game/feedback/ActivateSplashCoin.h"
 
 namespace game {

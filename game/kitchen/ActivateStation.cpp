@@ -1,9 +1,9 @@
 #include "game/kitchen/ActivateStation.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/services/FeedbackSequence.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "game/feedback/ClickSoundPrefabsManager.h"

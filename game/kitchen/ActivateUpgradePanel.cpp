@@ -1,8 +1,8 @@
 #include "game/kitchen/ActivateUpgradePanel.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/input/Input.h"
-#include "engine/services/FeedbackSequence.h"
 #include "game/feedback/DisavleColliderBackround.h"
 #include "game/kitchen/ActivateBuyPanel.h"
 #include "game/kitchen/CookingStationUIManager.h"

@@ -2,14 +2,14 @@
 
 #include <string>
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/Culture.h"
-#include "engine/services/FeedbackSequence.h"
-#include "engine/services/ITextSink.h"
-#include "engine/services/LocalizedText.h"
+#include "engine/core/ITextSink.h"
+#include "engine/text/Culture.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"

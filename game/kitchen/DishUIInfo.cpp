@@ -1,7 +1,7 @@
 #include "game/kitchen/DishUIInfo.h"
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/LocalizedText.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"

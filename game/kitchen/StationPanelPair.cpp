@@ -1,7 +1,7 @@
 #include "game/kitchen/StationPanelPair.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/FeedbackSequence.h"
 
 namespace game {
 

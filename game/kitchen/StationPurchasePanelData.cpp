@@ -1,8 +1,8 @@
 #include "game/kitchen/StationPurchasePanelData.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/FeedbackSequence.h"
-#include "engine/services/LocalizedText.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

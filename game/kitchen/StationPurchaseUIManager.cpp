@@ -1,11 +1,11 @@
 #include "game/kitchen/StationPurchaseUIManager.h"
 
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/FeedbackSequence.h"
-#include "engine/services/LocalizedText.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/kitchen/CookingStationUIManager.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Cloner.h"
 #include "engine/core/FieldVisitor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/services/Animator.h"
 #include "engine/ui/Button.h"
 #include "game/kitchen/UpgradeStation.h"
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/FieldVisitor.h"
-#include "engine/services/Culture.h"
+#include "engine/text/Culture.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/Analytics.h"
+#include "engine/platform/Analytics.h"
 
 namespace game {
 

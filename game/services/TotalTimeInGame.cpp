@@ -1,6 +1,6 @@
 #include "game/services/TotalTimeInGame.h"
 
-#include "engine/services/Clock.h"
+#include "engine/platform/Clock.h"
 #include "game/core/GameData.h"
 #include "game/core/SaveSystem.h"
 

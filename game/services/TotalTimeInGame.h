@@ -2,7 +2,7 @@
 // Keeps the level's play time in the save file: the time spent in the level with the game in the
 // foreground, added up at every pause and at quit, with the clock restarted on every return.
 #include "engine/core/Behaviour.h"
-#include "engine/services/DateTime.h"
+#include "engine/text/DateTime.h"
 
 namespace game {
 

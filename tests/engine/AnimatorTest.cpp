@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Animator.h"
-#include "engine/services/FeedbackSequence.h"
 
 using namespace eng;
 using State = FeedbackSequence::State;

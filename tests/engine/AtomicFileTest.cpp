@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "TempFolder.h"
-#include "engine/services/AtomicFile.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/FileIO.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileIO.h"
 
 using eng::AtomicFile;
 using eng::FileIO;

@@ -10,7 +10,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/services/ServiceRegistration.h"
 
 using namespace eng;
 
@@ -28,8 +27,6 @@ class Audio : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        RegisterServiceComponents();
-        InstallServiceSystems(engine());
         audio_ = engine().GetSystem<AudioSystem>();
         mixer_ = &GameObject::Create("Mixer").AddComponent<AudioMixer>();
     }

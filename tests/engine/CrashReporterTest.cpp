@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/services/CrashReporter.h"
+#include "engine/platform/CrashReporter.h"
 
 using eng::CrashReporter;
 

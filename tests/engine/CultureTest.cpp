@@ -9,8 +9,8 @@
 #include <random>
 #include <string>
 
-#include "engine/services/Culture.h"
-#include "engine/services/DateTime.h"
+#include "engine/text/Culture.h"
+#include "engine/text/DateTime.h"
 
 namespace eng {
 namespace {

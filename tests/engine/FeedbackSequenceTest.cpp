@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "EngineFixture.h"
+#include "engine/anim/FeedbackSequence.h"
+#include "engine/anim/FeedbackSystem.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/IColorTarget.h"
+#include "engine/core/IFillTarget.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/FeedbackSequence.h"
-#include "engine/services/FeedbackSystem.h"
-#include "engine/services/IColorTarget.h"
-#include "engine/services/IFillTarget.h"
-#include "engine/services/ServiceRegistration.h"
 
 using namespace eng;
 using State = FeedbackSequence::State;
@@ -61,11 +60,7 @@ constexpr float kFrame = 0.125f;
 
 class FeedbackSequences : public EngineFixture {
   protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        RegisterServiceComponents();
-        InstallServiceSystems(engine());
-    }
+    void SetUp() override { EngineFixture::SetUp(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) runner().StepFrame(kFrame);
     }

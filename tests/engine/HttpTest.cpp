@@ -2,7 +2,7 @@
 
 #include "LoopbackHttpServer.h"
 #include "engine/core/Engine.h"
-#include "engine/services/Http.h"
+#include "engine/platform/Http.h"
 
 using testsupport::LoopbackHttpServer;
 

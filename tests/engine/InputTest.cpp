@@ -114,7 +114,6 @@ TEST_F(Inputs, TouchPhasesAndTheMouseOfTheFirstFinger) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        InstallUiSystems(engine());
         for (size_t i = 0; i < c.frames.size(); ++i) {
             c.frames[i].feed(input());
             Step();

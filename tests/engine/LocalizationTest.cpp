@@ -6,10 +6,9 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Debug.h"
-#include "engine/services/ITextSink.h"
-#include "engine/services/Localization.h"
-#include "engine/services/LocalizedText.h"
-#include "engine/services/ServiceRegistration.h"
+#include "engine/core/ITextSink.h"
+#include "engine/text/Localization.h"
+#include "engine/text/LocalizedText.h"
 
 using namespace eng;
 
@@ -57,7 +56,6 @@ class Localized : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        RegisterServiceComponents();
         Localization::Reset();
         Localization::SetRoot(FixtureRoot());
     }

@@ -7,8 +7,8 @@
 #include "EngineFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/services/PathAgent.h"
-#include "engine/services/WalkableGrid.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/WalkableGrid.h"
 
 using namespace eng;
 

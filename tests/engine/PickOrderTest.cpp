@@ -55,7 +55,6 @@ class PickOrder : public uitest::UiFixture {
     // The room as it was at the start, in a fresh engine.
     void Reload() {
         Restart();
-        InstallUiSystems(engine());
         ASSERT_TRUE(runner().LoadScene("Room"));
         Step();
         Journal().clear();

@@ -6,9 +6,9 @@
 
 #include "TempFolder.h"
 #include "engine/core/Debug.h"
-#include "engine/services/AtomicFile.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/PlayerPrefs.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
 
 using eng::PlayerPrefs;
 

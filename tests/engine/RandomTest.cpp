@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "engine/services/Random.h"
+#include "engine/core/Random.h"
 
 namespace eng {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/Debug.h"
-#include "engine/services/Clock.h"
+#include "engine/platform/Clock.h"
 
 using namespace eng;
 

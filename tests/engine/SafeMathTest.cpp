@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/services/SafeMath.h"
+#include "engine/core/SafeMath.h"
 
 namespace eng {
 namespace {

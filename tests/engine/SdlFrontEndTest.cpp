@@ -24,9 +24,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/Screen.h"
-#include "engine/services/ServiceRegistration.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/DrawItem.h"
 
 using namespace eng;
@@ -412,8 +411,6 @@ class DesktopAudio : public EngineFixture {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the callback still runs
         EngineFixture::SetUp();
-        RegisterServiceComponents();
-        InstallServiceSystems(engine());
         mixer_ = &GameObject::Create("Mixer").AddComponent<AudioMixer>();
         source_ = &GameObject::Create("Sfx").AddComponent<AudioSource>();
         source_->output = "Sounds";

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/anim/CharacterMotion.h"
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonLibrary.h"
 #include "engine/core/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/services/CharacterMotion.h"
-#include "engine/services/SkeletonAnimation.h"
-#include "engine/services/SkeletonLibrary.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/DrawItem.h"
 

@@ -5,13 +5,13 @@
 #include <limits>
 
 #include "engine/core/Debug.h"
-#include "engine/services/Clock.h"
-#include "engine/services/DateTime.h"
-#include "engine/services/EuropeanSummerTimeZone.h"
-#include "engine/services/FixedOffsetTimeZone.h"
-#include "engine/services/ManualClock.h"
-#include "engine/services/SystemTimeZone.h"
-#include "engine/services/TimeSpan.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/text/DateTime.h"
+#include "engine/text/EuropeanSummerTimeZone.h"
+#include "engine/text/FixedOffsetTimeZone.h"
+#include "engine/text/SystemTimeZone.h"
+#include "engine/text/TimeSpan.h"
 
 namespace eng {
 namespace {
@@ -275,7 +275,7 @@ TEST_F(ClockTest, ManualClockMovesOnlyWhenTold) {
 }
 
 TEST_F(ClockTest, LocalTimeGoesThroughTheInjectedZone) {
-    Clock::SetZone(std::make_unique<FixedOffsetTimeZone>(180));
+    TimeZone::SetLocal(std::make_unique<FixedOffsetTimeZone>(180));
     ManualClock& clock = Clock::UseManual(Utc(2026, 5, 1, 22, 30));
     const DateTime now = Clock::Now();
     EXPECT_EQ(now.Kind(), kLocal);
@@ -290,10 +290,10 @@ TEST_F(ClockTest, LocalTimeGoesThroughTheInjectedZone) {
 
 TEST_F(ClockTest, ResetPutsBackTheSystemClockAndZone) {
     Clock::UseManual(Utc(2001, 1, 1));
-    Clock::SetZone(std::make_unique<FixedOffsetTimeZone>(60));
+    TimeZone::SetLocal(std::make_unique<FixedOffsetTimeZone>(60));
     Clock::Reset();
     EXPECT_EQ(Clock::Manual(), nullptr);
-    EXPECT_NE(dynamic_cast<const SystemTimeZone*>(&Clock::Zone()), nullptr);
+    EXPECT_NE(dynamic_cast<const SystemTimeZone*>(&TimeZone::Local()), nullptr);
     EXPECT_GT(Clock::UtcNow(), Utc(2020, 1, 1));  // the machine's clock, not the manual one
     Clock::Set(nullptr);
     EXPECT_EQ(Clock::Manual(), nullptr);

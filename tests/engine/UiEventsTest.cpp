@@ -124,7 +124,6 @@ TEST_F(UiEvents, ClickNeedsTheReleaseOverTheSameUsableButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Restart();
-        InstallUiSystems(engine());
         ASSERT_TRUE(runner().LoadScene("Menu"));
         Step();
         buy().onClick.AddListener([] { Journal().push_back("code"); });

@@ -8,10 +8,9 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerUpHandler.h"
-#include "engine/ui/UiRegistration.h"
 
 namespace uitest {
 
@@ -38,8 +37,6 @@ class UiFixture : public EngineFixture {
   public:
     void SetUp() override {
         EngineFixture::SetUp();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         eng::ComponentRegistry::Register<PressLog>("PressLog");
         eng::ComponentRegistry::RegisterHandler<PressLog>("PressLog", "Clicked",
                                                           &PressLog::Clicked);

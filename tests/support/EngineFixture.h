@@ -11,7 +11,7 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/DataFolder.h"
+#include "engine/platform/DataFolder.h"
 #include "game/core/CoreRegistration.h"
 
 class EngineFixture : public ::testing::Test {

@@ -1,22 +1,23 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/Application.h"
-#include "engine/services/AtomicFile.h"
-#include "engine/services/Clock.h"
-#include "engine/services/CrashReporter.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/Localization.h"
-#include "engine/services/ManualClock.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Random.h"
-#include "engine/services/Screen.h"
-#include "engine/services/Vibrator.h"
+#include "engine/physics/ScreenPoint.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/CrashReporter.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
+#include "engine/setup/EngineDefaults.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/CameraView.h"
-#include "engine/ui/ScreenPoint.h"
 
 namespace eng {
 
@@ -33,6 +34,7 @@ HeadlessRunner::HeadlessRunner(HeadlessOptions options) : options_(std::move(opt
     Random::InitState(static_cast<int>(options_.seed));
     if (options_.manualClock) Clock::UseManual(options_.startUtc);
     engine_ = std::make_unique<Engine>(EngineOptions{options_.workers});
+    InstallDefaultSystems(*engine_);
     if (options_.manualClock)
         engine_->onAdvance = [](double dt) {
             if (ManualClock* c = Clock::Manual()) c->Advance(dt);

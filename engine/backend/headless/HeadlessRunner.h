@@ -8,7 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/services/DateTime.h"
+#include "engine/text/DateTime.h"
 
 namespace eng {
 

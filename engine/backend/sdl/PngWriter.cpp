@@ -5,7 +5,7 @@
 #include <exception>
 #include <string_view>
 
-#include "engine/services/AtomicFile.h"
+#include "engine/platform/AtomicFile.h"
 
 namespace eng {
 

@@ -16,12 +16,13 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/Application.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/Random.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/Screen.h"
+#include "engine/setup/EngineDefaults.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/DrawList.h"
 
@@ -146,6 +147,7 @@ bool SdlFrontEnd::Open() {
 
     UpdateScreenSize();
     engine_ = std::make_unique<Engine>(EngineOptions{WorkerTasks::Mode::Threads});
+    InstallDefaultSystems(*engine_);
     engine_->onRender = [this] { Render(); };
     Assets::LoadDefaults();
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ChefScene.h"
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/services/FeedbackSequence.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "ChefScene.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/Vibrator.h"
 #include "game/kitchen/Order.h"
 
 namespace cheftest {

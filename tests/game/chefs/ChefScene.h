@@ -9,18 +9,17 @@
 
 #include "EngineFixture.h"
 #include "app/GameRegistration.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Application.h"
-#include "engine/services/PathAgent.h"
-#include "engine/services/Random.h"
-#include "engine/services/Screen.h"
-#include "engine/services/SkeletonAnimation.h"
-#include "engine/services/Vibrator.h"
-#include "engine/ui/UiRegistration.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
 #include "game/chefs/ChefAI.h"
 #include "game/chefs/ChefManager.h"
 #include "game/clients/ClientsMovement.h"
@@ -82,8 +81,6 @@ class ChefScene : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         ResetStatics();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         game::RegisterGameComponents();
         eng::Screen::SetSize(540, 960);
         eng::SceneManager::RegisterSceneJson("ChefTest", kRestaurant);

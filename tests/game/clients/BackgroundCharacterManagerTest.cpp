@@ -4,8 +4,8 @@
 
 #include "ClientsFixture.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Random.h"
 #include "game/clients/BackgroundCharacterManager.h"
 #include "game/clients/ObjectsPool.h"
 

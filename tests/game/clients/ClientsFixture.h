@@ -10,9 +10,8 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Random.h"
-#include "engine/ui/UiRegistration.h"
 
 namespace clientstest {
 
@@ -21,7 +20,6 @@ class ClientsTest : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         eng::Random::ClearScript();
-        eng::RegisterUiComponents();
         game::RegisterGameComponents();
         eng::Debug::SetEchoToStderr(false);
     }

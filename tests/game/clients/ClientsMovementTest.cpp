@@ -4,12 +4,12 @@
 #include <string>
 
 #include "ClientsFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
-#include "engine/services/PathAgent.h"
-#include "engine/services/SkeletonAnimation.h"
-#include "engine/services/WalkableGrid.h"
+#include "engine/nav/PathAgent.h"
+#include "engine/nav/WalkableGrid.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/TextRenderer.h"
 #include "game/clients/ClientsMovement.h"

@@ -6,9 +6,8 @@
 #include "ClientsFixture.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/services/WalkableGrid.h"
+#include "engine/nav/WalkableGrid.h"
 #include "engine/ui/DrawList.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/clients/BackgroundCharacterManager.h"
 #include "game/clients/ClientPositionPairTracker.h"
 #include "game/clients/ClientsMovement.h"
@@ -19,10 +18,7 @@ namespace {
 
 class Level1Clients : public ClientsTest {
   protected:
-    void SetUp() override {
-        ClientsTest::SetUp();
-        eng::InstallUiSystems(engine());
-    }
+    void SetUp() override { ClientsTest::SetUp(); }
 };
 
 // A minute of the first level with the test serving each client as soon as it sits (until chefs

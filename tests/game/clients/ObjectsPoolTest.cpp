@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "ClientsFixture.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Random.h"
-#include "engine/services/SkeletonAnimation.h"
 #include "game/clients/AnimScript.h"
 #include "game/clients/ClientPositionPairTracker.h"
 #include "game/clients/ObjectsPool.h"

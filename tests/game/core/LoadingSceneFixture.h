@@ -12,12 +12,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/Clock.h"
-#include "engine/services/FixedOffsetTimeZone.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Screen.h"
+#include "engine/text/FixedOffsetTimeZone.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/core/CoreRegistration.h"
 
 namespace coretest {
@@ -27,7 +26,6 @@ class LoadingSceneTest : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         game::ResetCoreStatics();
-        eng::RegisterUiComponents();
         game::RegisterGameComponents();
         game::RegisterCoreComponents();
         Prepare();
@@ -42,9 +40,8 @@ class LoadingSceneTest : public EngineFixture {
         Prepare();
     }
     void Prepare() {
-        eng::InstallUiSystems(engine());
         eng::Screen::SetSize(540, 960);
-        eng::Clock::SetZone(std::make_unique<eng::FixedOffsetTimeZone>(180));
+        eng::TimeZone::SetLocal(std::make_unique<eng::FixedOffsetTimeZone>(180));
         // The levels are other parts of the game; here they only need to open.
         for (const char* level : {"Level_1", "Level_2"})
             eng::SceneManager::RegisterSceneJson(

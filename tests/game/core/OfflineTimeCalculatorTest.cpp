@@ -9,12 +9,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Application.h"
-#include "engine/services/Clock.h"
-#include "engine/services/EuropeanSummerTimeZone.h"
-#include "engine/services/FixedOffsetTimeZone.h"
-#include "engine/services/ManualClock.h"
-#include "engine/services/PlayerPrefs.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/ManualClock.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/text/EuropeanSummerTimeZone.h"
+#include "engine/text/FixedOffsetTimeZone.h"
 #include "game/core/CoreRegistration.h"
 #include "game/core/OfflineTimeCalculator.h"
 
@@ -52,7 +52,7 @@ class OfflineTime : public EngineFixture {
         EngineFixture::SetUp();
         game::ResetCoreStatics();
         game::RegisterCoreComponents();
-        eng::Clock::SetZone(std::make_unique<eng::FixedOffsetTimeZone>(180));
+        eng::TimeZone::SetLocal(std::make_unique<eng::FixedOffsetTimeZone>(180));
         eng::SceneManager::RegisterSceneJson(
             "Calc",
             R"({"scene":"Calc","objects":[{"name":"Systems","components":[{"type":"OfflineTimeCalculator"}]}]})");
@@ -108,7 +108,7 @@ TEST_F(OfflineTime, TimeAwayIsTheCappedRoundedDifferenceOfLocalTimes) {
 }
 
 TEST_F(OfflineTime, ASummerTimeChangeBetweenExitAndReturnChangesTheTimeAwayByTheHour) {
-    eng::Clock::SetZone(std::make_unique<eng::EuropeanSummerTimeZone>(60));
+    eng::TimeZone::SetLocal(std::make_unique<eng::EuropeanSummerTimeZone>(60));
     // Two real hours across each change: local times move an hour more in spring, one less in
     // autumn.
     const DateTime springExit = DateTime::FromParts(2026, 3, 29, 0, 30, 0, DateTimeKind::Utc);

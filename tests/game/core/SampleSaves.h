@@ -1,7 +1,7 @@
 #pragma once
 // Save records shaped like a first level well under way: 4 dishes of 3 stations, 4 chef slots,
 // 6 tables and 12 bought boosters.
-#include "engine/services/DateTime.h"
+#include "engine/text/DateTime.h"
 #include "game/core/GameData.h"
 
 namespace coretest {

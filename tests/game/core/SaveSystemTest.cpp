@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "engine/core/Debug.h"
-#include "engine/services/AtomicFile.h"
-#include "engine/services/PlayerPrefs.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/InitialLoadManager.h"
 #include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"

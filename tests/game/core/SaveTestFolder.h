@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/services/AtomicFile.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/PlayerPrefs.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "game/core/InitialLoadManager.h"
 #include "game/core/SaveSystem.h"
 

@@ -10,12 +10,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/core/CoreRegistration.h"
 #include "game/core/SaveSystem.h"
 #include "game/feedback/DisavleColliderBackround.h"
@@ -31,10 +30,8 @@ class FirstDishPlay : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         game::ResetCoreStatics();
-        eng::RegisterUiComponents();
         game::RegisterGameComponents();
         game::RegisterCoreComponents();
-        eng::InstallUiSystems(engine());
         eng::Screen::SetSize(1080, 1920);
         eng::Analytics::Reset();
         game::SaveSystem::SetSyncWrites(false);

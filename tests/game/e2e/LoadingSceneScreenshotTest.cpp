@@ -11,9 +11,9 @@
 #include "engine/PngTestReader.h"
 #include "engine/backend/sdl/SdlFrontEnd.h"
 #include "engine/core/Debug.h"
-#include "engine/services/DataFolder.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Screen.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
 
 namespace {
 

@@ -15,13 +15,12 @@
 #include "app/GameRegistration.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
-#include "engine/services/Application.h"
-#include "engine/services/Clock.h"
-#include "engine/services/FixedOffsetTimeZone.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Screen.h"
-#include "engine/services/Vibrator.h"
-#include "engine/ui/UiRegistration.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
+#include "engine/text/FixedOffsetTimeZone.h"
 #include "game/chefs/ChefAI.h"
 #include "game/chefs/ChefManager.h"
 #include "game/core/CoreRegistration.h"
@@ -61,12 +60,10 @@ class RestaurantRun : public EngineFixture {
         eng::Screen::Reset();
     }
     void Prepare() {
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         game::RegisterGameComponents();
         game::RegisterCoreComponents();
         eng::Screen::SetSize(540, 960);
-        eng::Clock::SetZone(std::make_unique<eng::FixedOffsetTimeZone>(180));
+        eng::TimeZone::SetLocal(std::make_unique<eng::FixedOffsetTimeZone>(180));
     }
     // A fresh game in its own data folder (same seed and clock as every other run).
     void FreshGameIn(const std::string& name) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "FeedbackFixture.h"
-#include "engine/services/FeedbackSequence.h"
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -9,12 +9,11 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/Application.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Screen.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/core/SaveSystem.h"
 #include "game/feedback/DisavleColliderBackround.h"
 #include "game/feedback/FeedbackRegistration.h"
@@ -27,8 +26,6 @@ class FeedbackFixture : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         game::RegisterMoneyComponents();
         game::RegisterFeedbackComponents();
         ResetProcessState();
@@ -38,11 +35,7 @@ class FeedbackFixture : public EngineFixture {
         ResetProcessState();
     }
     // A player reopening the game: a new engine on the same data folder.
-    void RestartGame() {
-        Restart();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
-    }
+    void RestartGame() { Restart(); }
 
     static void ResetProcessState() {
         eng::Vibrator::Reset();

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "FeedbackFixture.h"
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/services/FeedbackSequence.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteRenderer.h"

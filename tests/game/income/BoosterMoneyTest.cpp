@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "IncomeScene.h"
-#include "engine/services/Culture.h"
+#include "engine/text/Culture.h"
 
 namespace incometest {
 namespace {

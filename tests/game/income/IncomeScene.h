@@ -13,17 +13,16 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
-#include "engine/services/Application.h"
-#include "engine/services/Clock.h"
-#include "engine/services/PlayerPrefs.h"
-#include "engine/services/Random.h"
-#include "engine/services/Screen.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRenderer.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/clients/Table.h"
 #include "game/core/CoreRegistration.h"
 #include "game/core/SaveSystem.h"
@@ -55,8 +54,6 @@ class IncomeScene : public EngineFixture {
     }
     static void ResetStatics() { scenetest::ResetRestaurantStatics(); }
     void Prepare() {
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         game::RegisterGameComponents();
         eng::Screen::SetSize(540, 960);
         eng::SceneManager::RegisterSceneJson(

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "IncomeScene.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/Vibrator.h"
 
 namespace incometest {
 namespace {

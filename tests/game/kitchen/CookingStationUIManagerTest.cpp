@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestScene.h"
-#include "engine/services/Culture.h"
+#include "engine/text/Culture.h"
 
 namespace kitchentest {
 namespace {

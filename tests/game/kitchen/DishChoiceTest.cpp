@@ -7,7 +7,7 @@
 
 #include "KitchenTestScene.h"
 #include "engine/core/Debug.h"
-#include "engine/services/Random.h"
+#include "engine/core/Random.h"
 
 namespace kitchentest {
 namespace {

@@ -4,13 +4,12 @@
 
 #include "KitchenTestScene.h"
 #include "app/GameRegistration.h"
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
-#include "engine/services/FeedbackSequence.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/SpriteRenderer.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/kitchen/ActivateAnimationStation.h"
 
 namespace kitchentest {
@@ -20,8 +19,6 @@ class Level1Kitchen : public KitchenScene {
   protected:
     void SetUp() override {
         KitchenScene::SetUp();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         game::RegisterGameComponents();
     }
 

@@ -7,18 +7,17 @@
 #include <vector>
 
 #include "KitchenTestScene.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/FeedbackSequence.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/Animator.h"
-#include "engine/services/FeedbackSequence.h"
-#include "engine/services/LocalizedText.h"
-#include "engine/services/Screen.h"
-#include "engine/services/StandInRegistration.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/Analytics.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Vibrator.h"
+#include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -28,7 +27,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/feedback/DiamondSplashAnimator.h"
 #include "game/feedback/DisavleColliderBackround.h"
 #include "game/kitchen/ActivateBuyPanel.h"
@@ -52,9 +50,6 @@ class PanelScene : public KitchenScene {
 
     void SetUp() override {
         KitchenScene::SetUp();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
-        eng::RegisterStandInComponents();
         game::RegisterPanelComponents();
         eng::Screen::SetSize(1080, 1920);
         eng::Analytics::Reset();
@@ -73,8 +68,6 @@ class PanelScene : public KitchenScene {
     // A player reopening the game: a new engine on the same data folder, nothing built yet.
     void ReopenGame() {
         Restart();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         eng::Screen::SetSize(1080, 1920);
         game::SaveSystem::ResetStatics();
         game::SaveSystem::SetSyncWrites(false);

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestScene.h"
-#include "engine/services/Clock.h"
-#include "engine/services/Vibrator.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Vibrator.h"
 
 namespace kitchentest {
 namespace {

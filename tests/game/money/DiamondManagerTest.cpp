@@ -8,7 +8,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiRegistration.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/money/DiamondManager.h"
@@ -21,8 +20,6 @@ class DiamondWallet : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        eng::RegisterUiComponents();
-        eng::InstallUiSystems(engine());
         game::SaveSystem::ResetStatics();
         game::SaveSystem::SetSyncWrites(false);
         DiamondManager::OnDiamondsChanged.Clear();
@@ -56,7 +53,6 @@ TEST_F(DiamondWallet, StartsFromASavedCountAboveZeroElseTheEditorCount) {
     const struct { int32_t editor, saved, starts; } cases[] = {{5, 0, 5}, {5, 3, 3}, {0, 0, 0}};
     for (const auto& c : cases) {
         Restart();
-        eng::InstallUiSystems(engine());
         game::SaveSystem::ResetStatics();
         game::SaveSystem::SetSyncWrites(false);
         eng::Debug::ClearRecords();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/JsonFieldReader.h"
-#include "engine/services/Culture.h"
+#include "engine/text/Culture.h"
 #include "game/money/BigIntegerValue.h"
 #include "game/money/CurrencyConverter.h"
 
