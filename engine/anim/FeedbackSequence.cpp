@@ -33,6 +33,7 @@ void FeedbackSequence::Play() {
         return;
     }
     index_ = 0;
+    pass_ = 0;
     phase_ = Phase::Delay;
     elapsed_ = 0;
     resumePending_ = false;
@@ -63,13 +64,16 @@ void FeedbackSequence::Stop() {
 }
 
 float FeedbackSequence::TotalDuration() const {
-    float total = 0;
-    for (auto& s : steps) total += s.Length();
-    return total;
+    float pass = 0;
+    for (auto& s : steps) pass += s.Length();
+    return pass * static_cast<float>(Passes());
 }
+
+int FeedbackSequence::Passes() const { return std::clamp(repeat, 1, kMaxRepeat); }
 
 void FeedbackSequence::Fields(FieldVisitor& v) {
     v.Field("steps", steps);
+    v.Field("repeat", repeat);
     v.Field("playOnEnable", playOnEnable);
 }
 
@@ -101,7 +105,13 @@ void FeedbackSequence::Register() {
 }
 
 void FeedbackSequence::Advance(float dt) {
-    while (state_ == State::Playing && index_ < steps.size()) {
+    while (state_ == State::Playing) {
+        if (index_ >= steps.size()) {
+            // The next pass starts with what is left of this frame, as the next step would.
+            if (steps.empty() || pass_ + 1 >= Passes()) break;
+            ++pass_;
+            index_ = 0;
+        }
         FeedbackStep& s = steps[index_];
         if (phase_ == Phase::Delay) {
             float delay = std::max(0.0f, s.delay);

@@ -1,7 +1,8 @@
 #pragma once
 // A prepared animation on an object: an ordered list of timed steps (tweens, activation, sound)
-// that may pause at a hold step. Panels open with Play and close with Resume, whose second half
-// usually ends by deactivating them. It runs on game time, ticked by the FeedbackSystem.
+// that may pause at a hold step, run `repeat` times over in one play. Panels open with Play and
+// close with Resume, whose second half usually ends by deactivating them. It runs on game time,
+// ticked by the FeedbackSystem.
 #include <cstddef>
 #include <vector>
 
@@ -15,7 +16,13 @@ class FeedbackSequence : public Behaviour {
   public:
     enum class State { Idle, Playing, Held, Done };
 
+    // A pass is one run through `steps`; a squash that goes on while a dish cooks is two steps
+    // and a number of passes. Counts below one mean one pass; the cap keeps a file from making
+    // one frame run steps without time endlessly.
+    static constexpr int kMaxRepeat = 10000;
+
     std::vector<FeedbackStep> steps;
+    int repeat = 1;
     bool playOnEnable = false;  // for effects that play (and often remove themselves) on showing
 
     // From the first step, up to the first hold or the end; a playing sequence restarts.
@@ -28,10 +35,13 @@ class FeedbackSequence : public Behaviour {
     // Halts where it is; tweened values stay as they are.
     void Stop();
 
-    // Every step's delay plus duration: how long a full play takes with no hold waiting.
+    // Every step's delay plus duration, times the passes: how long a full play takes with no
+    // hold waiting.
     float TotalDuration() const;
+    int Passes() const;
     State state() const { return state_; }
     size_t currentStep() const { return index_; }
+    int currentPass() const { return pass_; }
 
     // How often each was asked, for tests and debug dumps.
     int playCount() const { return plays_; }
@@ -59,6 +69,7 @@ class FeedbackSequence : public Behaviour {
     State state_ = State::Idle;
     Phase phase_ = Phase::Delay;
     size_t index_ = 0;
+    int pass_ = 0;
     float elapsed_ = 0;
     int startedFrame_ = -1;
     bool resumePending_ = false;

@@ -250,6 +250,65 @@ TEST_F(FeedbackSequences, TweensColourAlphaAndFillAndPlaysSounds) {
     EXPECT_EQ(seq.state(), State::Done);
 }
 
+TEST_F(FeedbackSequences, ARepeatedSquashRunsItsStepsOncePerPassAndEndsAfterAllOfThem) {
+    SceneManager::RegisterSceneJson("Squash", R"({"scene":"Squash","objects":[
+        {"id":"pot","name":"Pot","components":[{"type":"FeedbackSequence","fields":{"repeat":3,
+            "steps":[{"kind":"scale","from":[1,1,1],"to":[1.5,0.5,1],"duration":0.25},
+                     {"kind":"scale","from":[1.5,0.5,1],"to":[1,1,1],"duration":0.25}]}}]}]})");
+    ASSERT_TRUE(runner().LoadScene("Squash"));
+    GameObject& pot = *engine().FindByPath("Pot");
+    auto& seq = *pot.GetComponent<FeedbackSequence>();
+    ASSERT_EQ(seq.steps.size(), 2u);
+    EXPECT_FLOAT_EQ(seq.TotalDuration(), 1.5f);
+
+    seq.Play();
+    Frames(2);
+    EXPECT_EQ(pot.transform().localScale, (Vec3{1.5f, 0.5f, 1}));
+    Frames(2);  // the first pass has ended and the second begins in the same frame
+    EXPECT_EQ(pot.transform().localScale, (Vec3{1, 1, 1}));
+    EXPECT_EQ(seq.currentPass(), 1);
+    Frames(2);
+    EXPECT_EQ(pot.transform().localScale, (Vec3{1.5f, 0.5f, 1}));
+    Frames(5);
+    EXPECT_EQ(seq.state(), State::Playing);  // one frame short of three passes
+    EXPECT_EQ(seq.currentPass(), 2);
+    Frames(1);
+    EXPECT_EQ(seq.state(), State::Done);
+    EXPECT_EQ(pot.transform().localScale, (Vec3{1, 1, 1}));
+
+    // Stopped in a later pass, a new play starts again from the first one.
+    seq.Play();
+    Frames(9);
+    seq.Stop();
+    Frames(4);
+    EXPECT_EQ(seq.state(), State::Idle);
+    EXPECT_FLOAT_EQ(pot.transform().localScale.x, 1.25f);
+    seq.Play();
+    EXPECT_EQ(seq.currentPass(), 0);
+
+    seq.repeat = 0;  // no pass at all is not a thing: it counts as one
+    EXPECT_FLOAT_EQ(seq.TotalDuration(), 0.5f);
+}
+
+TEST_F(FeedbackSequences, ARepeatedHoldWaitsInEveryPass) {
+    GameObject& go = GameObject::Create("Bubble");
+    auto& seq = go.AddComponent<FeedbackSequence>();
+    seq.steps = {Tween(FeedbackStepKind::Scale, {0, 0, 0}, {1, 1, 1}, 0.25f),
+                 Simple(FeedbackStepKind::Hold)};
+    seq.repeat = 2;
+    seq.Play();
+    Frames(4);
+    EXPECT_EQ(seq.state(), State::Held);
+    EXPECT_EQ(seq.currentPass(), 0);
+    seq.Resume();
+    EXPECT_EQ(go.transform().localScale, (Vec3{0, 0, 0}));  // the second pass starts at once
+    Frames(4);
+    EXPECT_EQ(seq.state(), State::Held);
+    EXPECT_EQ(seq.currentPass(), 1);
+    seq.Resume();
+    EXPECT_EQ(seq.state(), State::Done);
+}
+
 TEST_F(FeedbackSequences, StepsComeFromSceneData) {
     SceneManager::RegisterSceneJson("Seq", R"({"scene":"Seq","objects":[
         {"id":"panel","name":"Panel","components":[{"type":"FeedbackSequence","fields":{"steps":[
