@@ -43,6 +43,7 @@ class JsonFieldReader final : public FieldVisitor {
     void Reference(ReferenceSlot& slot) override;
     void Asset(const Sprite*& sprite) override;
     void Asset(const AudioClip*& clip) override;
+    bool SetsValues() const override { return true; }
 
     [[noreturn]] void Fail(const std::string& what) const;
 
