@@ -13,8 +13,8 @@ namespace eng {
 using ojson = nlohmann::ordered_json;
 
 JsonFieldReader::JsonFieldReader(const ojson& node, std::string source, std::string path,
-                                 Resolver resolve, bool strict)
-    : source_(std::move(source)), resolve_(std::move(resolve)), strict_(strict) {
+                                 Resolver resolve, Input input)
+    : source_(std::move(source)), resolve_(std::move(resolve)), input_(input) {
     stack_.push_back(&node);
     path_.push_back(std::move(path));
 }
@@ -53,7 +53,7 @@ bool JsonFieldReader::BeginRecord() {
 }
 
 void JsonFieldReader::EndRecord() {
-    if (strict_)
+    if (input_ == Input::File)
         for (auto& [key, value] : Cur().items())
             if (!seen_.back().count(key)) {
                 path_.push_back("." + key);
@@ -197,7 +197,7 @@ void JsonFieldReader::Asset(const Sprite*& sprite) {
         sprite = nullptr;
         return;
     }
-    if (auto* p = AddressOf<Sprite>(Cur())) {
+    if (auto* p = input_ == Input::Clone ? AddressOf<Sprite>(Cur()) : nullptr) {
         sprite = p;
         return;
     }
@@ -211,7 +211,7 @@ void JsonFieldReader::Asset(const AudioClip*& clip) {
         clip = nullptr;
         return;
     }
-    if (auto* p = AddressOf<AudioClip>(Cur())) {
+    if (auto* p = input_ == Input::Clone ? AddressOf<AudioClip>(Cur()) : nullptr) {
         clip = p;
         return;
     }

@@ -26,6 +26,7 @@ namespace {
 
 constexpr size_t kMaxSceneBytes = 16 * 1024 * 1024;
 constexpr int kMaxPrefabDepth = 8;
+constexpr int kMaxChildDepth = 256;
 
 // Where a piece of JSON comes from: the file and JSON path for errors, and the id prefix of that
 // file's objects, against which the references it holds are resolved.
@@ -156,12 +157,19 @@ bool Derives(const std::string& type, const std::string& base) {
     return probe && ComponentRegistry::IsA(probe.get(), base);
 }
 
+// How deep a build has gone: prefab files placed within prefab files, and nested "children"
+// lists, each a level of the build's own stack.
+struct Depth {
+    int prefabs = 0;
+    int children = 0;
+};
+
 GameObject* CreateObject(BuildContext& ctx, const ojson& o, const Origin& at, Transform* parent,
-                         int depth);
+                         Depth depth);
 
 // Builds the objects of an "objects" list; returns the first one built (a prefab's root).
 GameObject* CreateList(BuildContext& ctx, const ojson& list, const Origin& at, Transform* parent,
-                       int depth) {
+                       Depth depth) {
     Expect(list.is_array(), at, "expected a list of objects");
     GameObject* first = nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -390,24 +398,25 @@ void CloseOverrides(BuildContext& ctx, std::pair<size_t, size_t> range,
 }
 
 GameObject* PlaceInstance(BuildContext& ctx, const ojson& o, const Origin& at,
-                          const std::string& id, Transform* parent, int depth) {
+                          const std::string& id, Transform* parent, Depth depth) {
     const std::string& name = Text(o, "prefab", at, "expected a prefab name");
-    Expect(depth < kMaxPrefabDepth, at.At(".prefab"), "prefabs nested too deeply");
+    Expect(depth.prefabs < kMaxPrefabDepth, at.At(".prefab"), "prefabs nested too deeply");
     ctx.prefabDocs.push_back(std::make_unique<ojson>(ReadPrefab(name, at.At(".prefab"))));
     const ojson& doc = *ctx.prefabDocs.back();
     std::string innerPrefix =
         (id.empty() ? at.prefix + "#" + std::to_string(ctx.built.size()) : id) + "/";
     Origin inner{PrefabSource(name), "$", innerPrefix};
     Expect(doc.contains("objects"), inner, "a prefab needs \"objects\"");
-    auto range = RegisterOverrides(ctx, o, at, innerPrefix, depth);
-    GameObject* root = CreateList(ctx, doc["objects"], inner.At(".objects"), parent, depth + 1);
+    auto range = RegisterOverrides(ctx, o, at, innerPrefix, depth.prefabs);
+    GameObject* root = CreateList(ctx, doc["objects"], inner.At(".objects"), parent,
+                                  {depth.prefabs + 1, depth.children});
     Expect(root != nullptr, inner.At(".objects"), "a prefab needs at least one object");
     CloseOverrides(ctx, range, innerPrefix, name);
     return root;
 }
 
 GameObject* CreateObject(BuildContext& ctx, const ojson& o, const Origin& at, Transform* parent,
-                         int depth) {
+                         Depth depth) {
     Expect(o.is_object(), at, "expected an object");
     CheckKeys(o, ObjectKeys(), at, "unknown object property");
     std::string id = ReadId(ctx, o, at);
@@ -431,8 +440,11 @@ GameObject* CreateObject(BuildContext& ctx, const ojson& o, const Origin& at, Tr
     std::vector<ComponentPlan> plans = PlanComponents(o, at);
     if (!instance) ApplyOverrides(ctx, *go, id, plans);
     BuildComponents(ctx, *go, plans);
-    if (o.contains("children"))
-        CreateList(ctx, o["children"], at.At(".children"), &go->transform(), depth);
+    if (o.contains("children")) {
+        Expect(depth.children < kMaxChildDepth, at.At(".children"), "objects nested too deeply");
+        CreateList(ctx, o["children"], at.At(".children"), &go->transform(),
+                   {depth.prefabs, depth.children + 1});
+    }
     return go;
 }
 
@@ -501,10 +513,15 @@ std::vector<GameObject*> SceneLoader::Build(const ojson& json, Scene& scene,
             if (key != "scene" && key != "sortingLayers" && key != "objects" && key != "tags")
                 Fail(source, "$." + key, "unknown scene property");
         if (json.contains("objects"))
-            CreateList(ctx, json["objects"], {source, "$.objects", ""}, nullptr, 0);
+            CreateList(ctx, json["objects"], {source, "$.objects", ""}, nullptr, {});
         ReadPendingFields(ctx);
         // Parents come before their children, so each object sees its parent's final flag.
         for (GameObject* go : ctx.built) go->RefreshActiveInHierarchy();
+    } catch (const nlohmann::json::exception& e) {
+        // Every value is checked before it is read; should one slip through, it is still a bad
+        // file and not the end of the program.
+        Engine::Current().DiscardBuilt(ctx.built);
+        throw SceneError(source + ": $: " + e.what());
     } catch (...) {
         Engine::Current().DiscardBuilt(ctx.built);
         throw;

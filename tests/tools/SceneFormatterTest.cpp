@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RefusedSceneFiles,
     ::testing::Values(
         Case{"NotJson", "{\"objects\":[", "scene.json: $: not valid JSON"},
+        Case{"NestedTooDeeply",
+             "{\"objects\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+             "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+             "scene.json: $: nested too deeply"},
         Case{"CamelCaseId", R"({"objects":[{"id":"purchaseUI"}]})",
              "scene.json: $.objects[0].id: ids are lower_snake"},
         Case{"DuplicateId", R"({"objects":[{"id":"a"},{"id":"b","children":[{"id":"a"}]}]})",

@@ -17,6 +17,7 @@ using ojson = nlohmann::ordered_json;
 
 namespace {
 
+constexpr int kMaxDepth = 64;
 const char* const kDocumentKeys[] = {"scene", "sortingLayers", "tags", "objects"};
 const char* const kObjectKeys[] = {"id",    "name", "parent", "prefab", "active",     "tag",
                                    "layer", "pos",  "scale",  "rect",   "components", "overrides"};
@@ -251,6 +252,15 @@ ojson SceneFormatter::Canonical(const ojson& document, const std::string& source
 std::string SceneFormatter::Format(const std::string& text, const std::string& source) {
     ojson doc = ojson::parse(text, nullptr, false);
     if (doc.is_discarded()) throw eng::SceneError(source + ": $: not valid JSON");
+    // The rewrite copies and prints values recursively; no scene nests anywhere near this deep.
+    std::vector<std::pair<const ojson*, int>> open{{&doc, 0}};
+    while (!open.empty()) {
+        auto [v, depth] = open.back();
+        open.pop_back();
+        if (depth > kMaxDepth) throw eng::SceneError(source + ": $: nested too deeply");
+        if (v->is_structured())
+            for (auto& child : *v) open.emplace_back(&child, depth + 1);
+    }
     return JsonLayout::Write(Canonical(doc, source));
 }
 
