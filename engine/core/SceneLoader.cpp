@@ -554,10 +554,6 @@ void SceneLoader::WakeAll(const std::vector<GameObject*>& objects) {
     Engine::Current().Wake(objects);
 }
 
-void SceneLoader::DiscardAll(const std::vector<GameObject*>& objects) {
-    Engine::Current().DiscardBuilt(objects);
-}
-
 std::unique_ptr<Scene> SceneLoader::Parse(const std::string& name,
                                           std::vector<GameObject*>& built) {
     std::string text, source;
@@ -567,18 +563,6 @@ std::unique_ptr<Scene> SceneLoader::Parse(const std::string& name,
     auto scene = std::make_unique<Scene>(name);
     built = Build(j, *scene, source);
     return scene;
-}
-
-GameObject* SceneLoader::LoadPrefab(const std::string& name) {
-    // The template sits under an inactive holder that survives scene loads, so it never runs
-    // itself while its copies keep the template's own active flag.
-    ojson doc = {
-        {"objects", ojson::array({{{"id", "holder"}, {"name", "Prefab " + name}, {"active", false}},
-                                  {{"prefab", name}, {"parent", "holder"}}})}};
-    Engine& e = Engine::Current();
-    auto built = Build(doc, e.persistentScene(), "prefab '" + name + "'");
-    WakeAll(built);
-    return built.size() > 1 ? built[1] : nullptr;
 }
 
 }  // namespace eng

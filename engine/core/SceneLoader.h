@@ -43,11 +43,8 @@ class SceneLoader {
     // Finds, parses and builds the named scene into a fresh Scene (not yet woken: `built` lists
     // its objects for WakeAll). Throws SceneError; then nothing of it is left.
     static std::unique_ptr<Scene> Parse(const std::string& name, std::vector<GameObject*>& built);
-    // Loads a prefab file (assets/prefabs/NAME.json) as an inactive template kept outside scenes.
-    static GameObject* LoadPrefab(const std::string& name);
     // Wakes objects built by Build (in order), once the caller is sure the build is whole.
     static void WakeAll(const std::vector<GameObject*>& objects);
-    static void DiscardAll(const std::vector<GameObject*>& objects);
 
     // Used while building (they reach into objects that are not yet live).
     static GameObject* NewBuildObject(std::string name, bool rect, Scene& scene,
