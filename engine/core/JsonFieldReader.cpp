@@ -36,7 +36,9 @@ bool JsonFieldReader::BeginField(std::string_view name) {
     if (it == c.end()) return false;
     if (!seen_.empty()) seen_.back().insert(std::string(name));
     stack_.push_back(&*it);
-    path_.push_back("." + std::string(name));
+    // Appended, not "." + name: GCC 12 warns falsely about the latter (-Wrestrict).
+    path_.emplace_back(".");
+    path_.back() += name;
     return true;
 }
 
@@ -71,7 +73,9 @@ bool JsonFieldReader::BeginList(size_t& size) {
 
 void JsonFieldReader::BeginElement(size_t index) {
     stack_.push_back(&(*stack_.back())[index]);
-    path_.push_back("[" + std::to_string(index) + "]");
+    path_.emplace_back("[");
+    path_.back() += std::to_string(index);
+    path_.back() += ']';
 }
 
 void JsonFieldReader::EndElement() {

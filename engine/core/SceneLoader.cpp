@@ -35,6 +35,14 @@ struct Origin {
     std::string path;
     std::string prefix;
     Origin At(const std::string& more) const { return {source, path + more, prefix}; }
+    Origin At(size_t index) const {
+        // Built by appending: GCC 12 warns falsely about "[" + std::to_string(i) (-Wrestrict).
+        std::string p = path;
+        p += '[';
+        p += std::to_string(index);
+        p += ']';
+        return {source, std::move(p), prefix};
+    }
 };
 
 // A change to an object inside a placed prefab, written in the file that places it.
@@ -173,8 +181,7 @@ GameObject* CreateList(BuildContext& ctx, const ojson& list, const Origin& at, T
     Expect(list.is_array(), at, "expected a list of objects");
     GameObject* first = nullptr;
     for (size_t i = 0; i < list.size(); ++i) {
-        GameObject* go =
-            CreateObject(ctx, list[i], at.At("[" + std::to_string(i) + "]"), parent, depth);
+        GameObject* go = CreateObject(ctx, list[i], at.At(i), parent, depth);
         if (!first) first = go;
     }
     return first;
@@ -280,7 +287,7 @@ size_t FindPlan(const std::vector<ComponentPlan>& plans, const std::string& type
 void ApplyComponentChanges(const ojson& ops, const Origin& at, const GameObject& go,
                            std::vector<ComponentPlan>& plans) {
     for (size_t i = 0; i < ops.size(); ++i) {
-        Origin oat = at.At("[" + std::to_string(i) + "]");
+        Origin oat = at.At(i);
         const ojson& op = ops[i];
         switch (KindOf(op, oat)) {
             case OpKind::Change: {

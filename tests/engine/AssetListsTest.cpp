@@ -30,7 +30,7 @@ std::string Named(const BadList& c) {
     std::string s = c.text;
     for (const char* what : {"good", "bad"}) {
         std::string from = std::string("\"") + what + "\":";
-        std::string to = "\"" + std::string(c.name) + "_" + what + "\":";
+        std::string to = std::string("\"") + c.name + "_" + what + "\":";
         for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
             s.replace(at, from.size(), to);
     }
