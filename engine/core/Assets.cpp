@@ -14,59 +14,122 @@ namespace eng {
 std::string Assets::AssetsDir() { return SceneManager::AssetsDir(); }
 
 namespace {
-std::optional<nlohmann::json> ReadJson(const std::filesystem::path& p) {
+
+using json = nlohmann::json;
+
+std::optional<json> ReadList(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::LogError("Asset list " + p.string() + " is not a JSON object");
+    auto j = json::parse(ss.str(), nullptr, false);
+    if (j.is_discarded()) {
+        Debug::LogError(p.string() + ": $: not valid JSON");
+        return std::nullopt;
+    }
+    if (!j.is_object()) {
+        Debug::LogError(p.string() + ": $: expected an object of named entries");
         return std::nullopt;
     }
     return j;
 }
 
-Color ReadColor(const nlohmann::json& j) {
-    Color c;
-    if (j.is_array() && j.size() >= 3) {
-        c.r = j[0].get<float>();
-        c.g = j[1].get<float>();
-        c.b = j[2].get<float>();
-        c.a = j.size() > 3 ? j[3].get<float>() : 1.0f;
+// One entry of an asset list, read with the scene loader's strictness: a value of the wrong
+// type or an unknown key leaves the entry out, with the file and JSON path in the log.
+class EntryReader {
+  public:
+    EntryReader(const std::filesystem::path& file, const std::string& name, const json& v)
+        : at_(file.string() + ": $." + name), v_(v) {}
+
+    bool Check(std::initializer_list<const char*> keys) {
+        if (!v_.is_object()) return Fail("", "expected an object");
+        for (auto& [key, value] : v_.items()) {
+            bool known = false;
+            for (const char* k : keys) known = known || key == k;
+            if (!known) return Fail("." + key, "unknown property");
+        }
+        return true;
     }
-    return c;
-}
+    bool Text(const char* key, std::string& out) {
+        if (!v_.contains(key)) return true;
+        if (!v_[key].is_string()) return Fail(std::string(".") + key, "expected a text");
+        out = v_[key].get<std::string>();
+        return true;
+    }
+    bool Number(const char* key, float& out) {
+        if (!v_.contains(key)) return true;
+        if (!v_[key].is_number()) return Fail(std::string(".") + key, "expected a number");
+        out = v_[key].get<float>();
+        return true;
+    }
+    bool Flag(const char* key, bool& out) {
+        if (!v_.contains(key)) return true;
+        if (!v_[key].is_boolean()) return Fail(std::string(".") + key, "expected true or false");
+        out = v_[key].get<bool>();
+        return true;
+    }
+    // `count` to `count + extra` numbers, into `out`.
+    bool Numbers(const char* key, float* out, size_t count, size_t extra, const char* what) {
+        if (!v_.contains(key)) return true;
+        const json& a = v_[key];
+        bool ok = a.is_array() && a.size() >= count && a.size() <= count + extra;
+        for (size_t i = 0; ok && i < a.size(); ++i) ok = a[i].is_number();
+        if (!ok) return Fail(std::string(".") + key, what);
+        for (size_t i = 0; i < a.size(); ++i) out[i] = a[i].get<float>();
+        return true;
+    }
+
+  private:
+    bool Fail(const std::string& path, const std::string& what) {
+        Debug::LogError(at_ + path + ": " + what + "; the entry is left out");
+        return false;
+    }
+    std::string at_;
+    const json& v_;
+};
+
 }  // namespace
 
 void Assets::LoadDefaults() {
     if (loaded_) return;
     loaded_ = true;
     std::filesystem::path dir = AssetsDir();
-    if (auto j = ReadJson(dir / "sprites.json")) {
-        for (auto& [name, v] : j->items()) {
-            if (!v.is_object()) continue;
-            Sprite s;
-            s.name = name;
-            if (v.contains("size") && v["size"].is_array() && v["size"].size() == 2)
-                s.size = {v["size"][0].get<float>(), v["size"][1].get<float>()};
-            s.emoji = v.value("emoji", std::string());
-            s.shape = v.value("shape", std::string("rect"));
-            if (v.contains("color")) s.color = ReadColor(v["color"]);
-            AddSprite(std::move(s));
-        }
+    ReadSpriteList(dir / "sprites.json");
+    ReadSoundList(dir / "sounds.json");
+}
+
+void Assets::ReadSpriteList(const std::filesystem::path& file) {
+    auto list = ReadList(file);
+    if (!list) return;
+    for (auto& [name, v] : list->items()) {
+        Sprite s;
+        s.name = name;
+        float size[2] = {s.size.x, s.size.y};
+        float rgba[4] = {0, 0, 0, 1};
+        EntryReader r(file, name, v);
+        if (!r.Check({"size", "emoji", "shape", "color"}) || !r.Text("emoji", s.emoji) ||
+            !r.Text("shape", s.shape) ||
+            !r.Numbers("size", size, 2, 0, "expected [width, height]") ||
+            !r.Numbers("color", rgba, 3, 1, "expected [r, g, b] or [r, g, b, a]"))
+            continue;
+        s.size = {size[0], size[1]};
+        if (v.contains("color")) s.color = {rgba[0], rgba[1], rgba[2], rgba[3]};
+        AddSprite(std::move(s));
     }
-    if (auto j = ReadJson(dir / "sounds.json")) {
-        for (auto& [name, v] : j->items()) {
-            if (!v.is_object()) continue;
-            AudioClip c;
-            c.name = name;
-            c.length = v.value("length", 0.2f);
-            c.recipe = v.value("recipe", std::string("beep"));
-            c.frequency = v.value("frequency", 660.0f);
-            c.music = v.value("music", false);
-            AddClip(std::move(c));
-        }
+}
+
+void Assets::ReadSoundList(const std::filesystem::path& file) {
+    auto list = ReadList(file);
+    if (!list) return;
+    for (auto& [name, v] : list->items()) {
+        AudioClip c;
+        c.name = name;
+        EntryReader r(file, name, v);
+        if (!r.Check({"length", "recipe", "frequency", "music"}) || !r.Number("length", c.length) ||
+            !r.Text("recipe", c.recipe) || !r.Number("frequency", c.frequency) ||
+            !r.Flag("music", c.music))
+            continue;
+        AddClip(std::move(c));
     }
 }
 

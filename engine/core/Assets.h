@@ -1,6 +1,7 @@
 #pragma once
 // Pictures and sounds are assets named in the scene files. A sprite is drawn by the desktop
 // front end as an emoji glyph or a simple shape; a clip is synthesised from a short recipe.
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,9 @@ class Assets {
   public:
     // Reads assets/sprites.json and assets/sounds.json once; missing files leave no assets.
     static void LoadDefaults();
+    // Adds the entries of one list; a bad entry is left out, logged with the file and JSON path.
+    static void ReadSpriteList(const std::filesystem::path& file);
+    static void ReadSoundList(const std::filesystem::path& file);
     static const Sprite* GetSprite(std::string_view name);
     static const AudioClip* GetClip(std::string_view name);
     static const Sprite& AddSprite(Sprite s);

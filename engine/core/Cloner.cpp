@@ -82,7 +82,8 @@ GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent,
     for (auto& [src, dst] : pairs) {
         JsonFieldWriter w(true);
         src->Fields(w);
-        JsonFieldReader r(w.Result(), "clone of '" + original.name + "'", "", resolve, false);
+        JsonFieldReader r(w.Result(), "clone of '" + original.name + "'", "", resolve,
+                          JsonFieldReader::Input::Clone);
         if (r.BeginRecord()) {
             dst->Fields(r);
             r.EndRecord();

@@ -80,6 +80,10 @@ class FieldVisitor {
     virtual void Asset(const Sprite*& sprite) = 0;
     virtual void Asset(const AudioClip*& clip) = 0;
 
+    // Visitors that set values rebuild a list they visit from default elements, so a list in a
+    // file (or in a prefab override) replaces the one there was as a whole.
+    virtual bool SetsValues() const { return false; }
+
     template <class T>
     void Field(std::string_view name, T& v);
 };
@@ -129,6 +133,7 @@ template <class T>
 void Visit(FieldVisitor& v, std::vector<T>& list) {
     size_t n = list.size();
     if (!v.BeginList(n)) return;
+    if (v.SetsValues()) list.clear();
     if (n != list.size()) list.resize(n);
     for (size_t i = 0; i < n; ++i) {
         v.BeginElement(i);

@@ -13,8 +13,8 @@ namespace eng {
 using ojson = nlohmann::ordered_json;
 
 JsonFieldReader::JsonFieldReader(const ojson& node, std::string source, std::string path,
-                                 Resolver resolve, bool strict)
-    : source_(std::move(source)), resolve_(std::move(resolve)), strict_(strict) {
+                                 Resolver resolve, Input input)
+    : source_(std::move(source)), resolve_(std::move(resolve)), input_(input) {
     stack_.push_back(&node);
     path_.push_back(std::move(path));
 }
@@ -36,7 +36,9 @@ bool JsonFieldReader::BeginField(std::string_view name) {
     if (it == c.end()) return false;
     if (!seen_.empty()) seen_.back().insert(std::string(name));
     stack_.push_back(&*it);
-    path_.push_back("." + std::string(name));
+    // Appended, not "." + name: GCC 12 warns falsely about the latter (-Wrestrict).
+    path_.emplace_back(".");
+    path_.back() += name;
     return true;
 }
 
@@ -53,7 +55,7 @@ bool JsonFieldReader::BeginRecord() {
 }
 
 void JsonFieldReader::EndRecord() {
-    if (strict_)
+    if (input_ == Input::File)
         for (auto& [key, value] : Cur().items())
             if (!seen_.back().count(key)) {
                 path_.push_back("." + key);
@@ -71,7 +73,9 @@ bool JsonFieldReader::BeginList(size_t& size) {
 
 void JsonFieldReader::BeginElement(size_t index) {
     stack_.push_back(&(*stack_.back())[index]);
-    path_.push_back("[" + std::to_string(index) + "]");
+    path_.emplace_back("[");
+    path_.back() += std::to_string(index);
+    path_.back() += ']';
 }
 
 void JsonFieldReader::EndElement() {
@@ -197,7 +201,7 @@ void JsonFieldReader::Asset(const Sprite*& sprite) {
         sprite = nullptr;
         return;
     }
-    if (auto* p = AddressOf<Sprite>(Cur())) {
+    if (auto* p = input_ == Input::Clone ? AddressOf<Sprite>(Cur()) : nullptr) {
         sprite = p;
         return;
     }
@@ -211,7 +215,7 @@ void JsonFieldReader::Asset(const AudioClip*& clip) {
         clip = nullptr;
         return;
     }
-    if (auto* p = AddressOf<AudioClip>(Cur())) {
+    if (auto* p = input_ == Input::Clone ? AddressOf<AudioClip>(Cur()) : nullptr) {
         clip = p;
         return;
     }

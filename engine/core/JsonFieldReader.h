@@ -1,7 +1,8 @@
 #pragma once
 // Reads component fields from JSON through the components' Fields descriptions. Strict: a value
 // of the wrong type, an unknown field or an unresolved reference throws SceneError naming the
-// source and the JSON path.
+// source and the JSON path. A clone's second half reads what JsonFieldWriter wrote with
+// addresses; only then are asset addresses taken, since a file must never name memory.
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -18,9 +19,14 @@ class JsonFieldReader final : public FieldVisitor {
     using Resolver =
         std::function<Object*(const nlohmann::ordered_json& refValue, std::string& error)>;
 
+    enum class Input {
+        File,   // a scene or prefab file: strict, assets by name
+        Clone,  // a writer's copy of a live component: fields it lacks are skipped, addresses taken
+    };
+
     // `node` must outlive the reader. `resolve` turns a reference value into an object.
     JsonFieldReader(const nlohmann::ordered_json& node, std::string source, std::string path,
-                    Resolver resolve, bool strict = true);
+                    Resolver resolve, Input input = Input::File);
 
     bool BeginField(std::string_view name) override;
     void EndField() override;
@@ -43,6 +49,7 @@ class JsonFieldReader final : public FieldVisitor {
     void Reference(ReferenceSlot& slot) override;
     void Asset(const Sprite*& sprite) override;
     void Asset(const AudioClip*& clip) override;
+    bool SetsValues() const override { return true; }
 
     [[noreturn]] void Fail(const std::string& what) const;
 
@@ -54,7 +61,7 @@ class JsonFieldReader final : public FieldVisitor {
     std::vector<std::set<std::string>> seen_;  // keys consumed per open record
     std::string source_;
     Resolver resolve_;
-    bool strict_;
+    Input input_;
 };
 
 }  // namespace eng

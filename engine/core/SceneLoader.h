@@ -3,15 +3,22 @@
 // read cleanly are they woken (Awake, OnEnable). A bad file fails with one error naming the file
 // and the JSON path, and nothing of it stays alive.
 //
-// Format:
+// Format (files are kept in the form tools/scenefmt writes: flat, parents first):
 // {"scene":"Level_1","sortingLayers":["Background","Default"],
 //  "objects":[{"id":"menu","name":"Menu","parent":"root-id","active":true,"tag":"Untagged",
 //              "pos":[0,0,0],"scale":[1,1,1],"rect":{...RectTransform fields...},
 //              "prefab":"TipCoin",            // optional: a clone of a prefab file
-//              "persistent":false,
-//              "components":[{"type":"MenuManager","fields":{...}}]}]}
+//              "components":[{"type":"MenuManager","enabled":true,"fields":{...}}]}]}
 // References are {"ref":"object-id"} (a component reference takes that object's first component
-// of the field's type) or null; assets are names.
+// of the field's type) or null; assets are names. Inside a placed prefab, ids are the
+// instance's id + "/" + the prefab's own id ("kitchen/menu"), and references may name them so.
+//
+// Overrides: an entry that places a prefab changes objects inside it, named by their id there
+// ("d1/d1_buy" through nested instances); named fields change, a list is replaced whole, refs
+// name ids of the file holding the override, a replacement derives from the type it replaces:
+//   "overrides":[{"object":"menu","active":false,"name":"..","pos":[0,1],"rect":{..},"components":[
+//     {"type":"MenuManager","fields":{"currentLevelFolder":"level_2"}},{"add":"T"},{"remove":"T"},
+//     {"replace":"ChefAI","with":"TutorialChefAI"}]}]
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -36,11 +43,8 @@ class SceneLoader {
     // Finds, parses and builds the named scene into a fresh Scene (not yet woken: `built` lists
     // its objects for WakeAll). Throws SceneError; then nothing of it is left.
     static std::unique_ptr<Scene> Parse(const std::string& name, std::vector<GameObject*>& built);
-    // Loads a prefab file (assets/prefabs/NAME.json) as an inactive template kept outside scenes.
-    static GameObject* LoadPrefab(const std::string& name);
     // Wakes objects built by Build (in order), once the caller is sure the build is whole.
     static void WakeAll(const std::vector<GameObject*>& objects);
-    static void DiscardAll(const std::vector<GameObject*>& objects);
 
     // Used while building (they reach into objects that are not yet live).
     static GameObject* NewBuildObject(std::string name, bool rect, Scene& scene,

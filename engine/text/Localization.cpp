@@ -59,11 +59,16 @@ void LoadLocales() {
     }
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_array()) {
-        Debug::LogError("The locale list " + path.string() + " is not a JSON list of locale codes");
+        Debug::LogError(path.string() + ": $: expected a JSON list of locale codes");
         return;
     }
-    for (auto& e : j) {
-        if (!e.is_string() || e.get<std::string>().empty()) continue;
+    for (size_t i = 0; i < j.size(); ++i) {
+        const auto& e = j[i];
+        if (!e.is_string() || e.get<std::string>().empty()) {
+            Debug::LogError(path.string() + ": $[" + std::to_string(i) +
+                            "]: expected a locale code; it is left out");
+            continue;
+        }
         std::string code = e.get<std::string>();
         bool known = false;
         for (auto& l : s.locales) known = known || l.code == code;
@@ -96,15 +101,14 @@ const Table& LoadTable(const std::string& code, std::string_view table) {
     }
     auto j = nlohmann::json::parse(text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        Debug::LogError("Localization table " + path.string() + " is not a JSON object of texts");
+        Debug::LogError(path.string() + ": $: expected a JSON object of texts");
         return t;
     }
     for (auto& [key, value] : j.items()) {
         if (value.is_string())
             t[key] = value.get<std::string>();
         else
-            WarnOnce("Localization table " + path.string() + ": entry \"" + key +
-                     "\" is not a text");
+            WarnOnce(path.string() + ": $." + key + ": expected a text; the entry is left out");
     }
     return t;
 }

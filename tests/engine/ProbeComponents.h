@@ -58,9 +58,30 @@ class EarlyProbe : public Probe {
     int ExecutionOrder() const override { return -100; }
 };
 
+// A probe with a record of settings of its own, standing in for a class that replaces its base
+// in a level (a tutorial's chef in place of the plain one).
+struct Tuning {
+    float pitch = 1;
+    std::string mode = "soft";
+    void Fields(eng::FieldVisitor& v) {
+        v.Field("pitch", pitch);
+        v.Field("mode", mode);
+    }
+};
+
+class TunedProbe : public Probe {
+  public:
+    Tuning tuning;
+    void Fields(eng::FieldVisitor& v) override {
+        Probe::Fields(v);
+        v.Field("tuning", tuning);
+    }
+};
+
 inline void RegisterProbes() {
     eng::ComponentRegistry::Register<Probe>("Probe");
     eng::ComponentRegistry::Register<EarlyProbe>("EarlyProbe");
+    eng::ComponentRegistry::Register<TunedProbe>("TunedProbe");
     eng::ComponentRegistry::RegisterHandler<Probe>("Probe", "Clicked", &Probe::Clicked);
     eng::ComponentRegistry::RegisterHandler<Probe>("Probe", "ClickedWith", &Probe::ClickedWith);
 }

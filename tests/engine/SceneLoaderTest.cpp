@@ -92,9 +92,24 @@ TEST_F(Scenes, UnknownSceneNameKeepsTheCurrentScene) {
 }
 
 struct BadScene {
-    const char* json;
+    std::string json;
     const char* error;
 };
+
+// A value nested far deeper than any field is.
+std::string DeepValue() {
+    std::string s = R"({"objects":[{"components":[{"type":"Probe","fields":{"label":)";
+    s += std::string(100000, '[') + std::string(100000, ']');
+    return s + "}}]}]}";
+}
+
+// Objects inside objects, far deeper than any scene is.
+std::string DeepChildren() {
+    std::string s = R"({"objects":[)";
+    for (int i = 0; i < 300; ++i) s += R"({"children":[)";
+    for (int i = 0; i < 300; ++i) s += "]}";
+    return s + "]}";
+}
 
 class BadScenes : public Scenes, public ::testing::WithParamInterface<BadScene> {};
 
@@ -135,6 +150,40 @@ INSTANTIATE_TEST_SUITE_P(
             "fields.steps[0].kind: unknown value \"wobble\""},
         BadScene{
             R"({"objects":[{"components":[{"type":"SpriteRenderer","fields":{"sprite":"no_such_sprite"}}]}]})",
-            "fields.sprite: unknown sprite \"no_such_sprite\""}));
+            "fields.sprite: unknown sprite \"no_such_sprite\""},
+        // Values of the wrong JSON type, wherever they sit, are the same clear error.
+        BadScene{"[1,2]", "scene 'Bad': $: expected an object"},
+        BadScene{R"({"objects":{"id":"a"}})", "$.objects: expected a list of objects"},
+        BadScene{R"({"objects":[5]})", "$.objects[0]: expected an object"},
+        BadScene{R"({"objects":[{"name":5}]})", "$.objects[0].name: expected a text"},
+        BadScene{R"({"objects":[{"id":["a"]}]})", "$.objects[0].id: expected a text"},
+        BadScene{R"({"objects":[{"id":"a"},{"parent":{"id":"a"}}]})",
+                 "$.objects[1].parent: expected an object id"},
+        BadScene{R"({"objects":[{"tag":true}]})", "$.objects[0].tag: expected a text"},
+        BadScene{R"({"objects":[{"active":"yes"}]})",
+                 "$.objects[0].active: expected true or false"},
+        BadScene{R"({"objects":[{"layer":4294967296}]})",
+                 "$.objects[0].layer: expected a whole number"},
+        BadScene{R"({"objects":[{"pos":"here"}]})",
+                 "$.objects[0].pos: expected [x, y] or [x, y, z]"},
+        BadScene{R"({"objects":[{"prefab":7}]})", "$.objects[0].prefab: expected a prefab name"},
+        BadScene{R"({"objects":[{"rect":5}]})", "$.objects[0].rect: expected an object"},
+        BadScene{R"({"objects":[{"components":{"type":"Probe"}}]})",
+                 "$.objects[0].components: expected a list of components"},
+        BadScene{R"({"objects":[{"components":[{"type":5}]}]})",
+                 "$.objects[0].components[0]: a component needs a \"type\""},
+        BadScene{R"({"objects":[{"components":[{"type":"Probe","enabled":1}]}]})",
+                 "$.objects[0].components[0].enabled: expected true or false"},
+        BadScene{R"({"objects":[{"components":[{"type":"Probe","fields":[1]}]}]})",
+                 "$.objects[0].components[0].fields: expected an object"},
+        BadScene{R"({"objects":[{"components":[{"type":"Probe","fields":{"target":{"ref":5}}}]}]})",
+                 "fields.target: expected {\"ref\": \"object id\"} or null"},
+        BadScene{R"({"sortingLayers":["Default",3]})", "$.sortingLayers: expected a list of names"},
+        // A file names sprites, never memory.
+        BadScene{
+            R"({"objects":[{"components":[{"type":"SpriteRenderer","fields":{"sprite":{"ptr":4096}}}]}]})",
+            "fields.sprite: expected a sprite name"},
+        BadScene{DeepChildren(), "children: objects nested too deeply"},
+        BadScene{DeepValue(), "$.objects[0].components[0].fields.label: expected a text"}));
 
 }  // namespace

@@ -89,6 +89,33 @@ INSTANTIATE_TEST_SUITE_P(
   ]
 }
 )"},
+        // Overrides take the same form: their keys in order, fields by the type they name.
+        Case{"Overrides",
+             R"({"objects":[{"prefab":"Level1Kitchen","id":"kitchen","overrides":[{"components":[
+                  {"fields":{"maxLevelsForStations":35,"currentLevelFolder":"level_2"},"type":"MenuManager"},
+                  {"with":"Text","replace":"Graphic"},{"remove":"Image"},
+                  {"add":"Image","fields":{"color":[1,1,1]}}],"active":false,"object":"menu"}]}]})",
+             R"({
+  "objects": [
+    {
+      "id": "kitchen",
+      "prefab": "Level1Kitchen",
+      "overrides": [
+        {
+          "object": "menu",
+          "active": false,
+          "components": [
+            {"type": "MenuManager", "fields": {"currentLevelFolder": "level_2", "maxLevelsForStations": 35}},
+            {"replace": "Graphic", "with": "Text"},
+            {"remove": "Image"},
+            {"add": "Image", "fields": {"color": "#ffffff"}}
+          ]
+        }
+      ]
+    }
+  ]
+}
+)"},
         // What does not fit in a line of 120 columns is written item by item.
         Case{
             "LongValuesWrap",
@@ -121,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RefusedSceneFiles,
     ::testing::Values(
         Case{"NotJson", "{\"objects\":[", "scene.json: $: not valid JSON"},
+        Case{"NestedTooDeeply",
+             "{\"objects\":[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+             "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+             "scene.json: $: nested too deeply"},
         Case{"CamelCaseId", R"({"objects":[{"id":"purchaseUI"}]})",
              "scene.json: $.objects[0].id: ids are lower_snake"},
         Case{"DuplicateId", R"({"objects":[{"id":"a"},{"id":"b","children":[{"id":"a"}]}]})",
@@ -144,6 +175,14 @@ INSTANTIATE_TEST_SUITE_P(
             "ColourChannelOutOfRange",
             R"({"objects":[{"id":"a","components":[{"type":"Image","fields":{"color":[2,0,0]}}]}]})",
             "fields.color: colour channels go from 0 to 1"},
+        Case{
+            "UnknownOverrideProperty",
+            R"({"objects":[{"id":"k","prefab":"Level1Kitchen","overrides":[{"object":"menu","colour":1}]}]})",
+            "$.objects[0].overrides[0].colour: unknown override property"},
+        Case{"UnknownFieldInAnOverride",
+             R"({"objects":[{"id":"k","prefab":"Level1Kitchen","overrides":[{"object":"menu",
+                  "components":[{"type":"MenuManager","fields":{"levelFolder":"x"}}]}]}]})",
+             "$.objects[0].overrides[0].components[0].fields.levelFolder: unknown field"},
         Case{
             "UnknownEnumValue",
             R"({"objects":[{"id":"a","components":[{"type":"Text","fields":{"alignment":"Top"}}]}]})",

@@ -17,10 +17,17 @@ using ojson = nlohmann::ordered_json;
 
 namespace {
 
+constexpr int kMaxDepth = 64;
 const char* const kDocumentKeys[] = {"scene", "sortingLayers", "tags", "objects"};
-const char* const kObjectKeys[] = {"id",    "name", "parent", "prefab", "active",    "tag",
-                                   "layer", "pos",  "scale",  "rect",   "components"};
+const char* const kObjectKeys[] = {"id",    "name", "parent", "prefab", "active",     "tag",
+                                   "layer", "pos",  "scale",  "rect",   "components", "overrides"};
+const char* const kOverrideKeys[] = {"object", "name",  "active", "tag",       "layer",
+                                     "pos",    "scale", "rect",   "components"};
+// A component entry of an object, and the four kinds of component change an override makes.
 const char* const kComponentKeys[] = {"type", "enabled", "fields"};
+const char* const kAddKeys[] = {"add", "enabled", "fields"};
+const char* const kRemoveKeys[] = {"remove"};
+const char* const kReplaceKeys[] = {"replace", "with", "enabled", "fields"};
 
 struct Context {
     std::string source;
@@ -125,24 +132,51 @@ void Flatten(Context& ctx, const ojson& list, const std::string& path, const std
     }
 }
 
-ojson Components(const Context& ctx, const ojson& list, const std::string& path) {
+// The entry's fields in the order `type` names them; an empty record goes.
+void NormalizeFields(const Context& ctx, ojson& c, const std::string& type, const std::string& path,
+                     const char* typeKey) {
+    auto instance = eng::ComponentRegistry::Create(type);
+    if (!instance) Fail(ctx, path + "." + typeKey, "unknown component \"" + type + "\"");
+    if (!c.contains("fields")) return;
+    ojson fields = FieldNormalizer::Normalize(*instance, c["fields"], ctx.source, path + ".fields");
+    if (fields.is_null() || fields.empty())
+        c.erase("fields");
+    else
+        c["fields"] = std::move(fields);
+}
+
+std::string TypeText(const Context& ctx, const ojson& c, const char* key, const std::string& path) {
+    if (!c[key].is_string()) Fail(ctx, path + "." + key, "expected a component type name");
+    return c[key].get<std::string>();
+}
+
+// An object's component entries, or (`changes`) the component changes of an override.
+ojson Components(const Context& ctx, const ojson& list, const std::string& path, bool changes) {
     if (!list.is_array()) Fail(ctx, path, "expected a list of components");
     ojson out = ojson::array();
     for (size_t i = 0; i < list.size(); ++i) {
         std::string cpath = path + "[" + std::to_string(i) + "]";
-        ojson c = Ordered(ctx, list[i], cpath, kComponentKeys, "unknown component property");
-        if (!c.contains("type") || !c["type"].is_string())
-            Fail(ctx, cpath, "a component needs a \"type\"");
-        std::string type = c["type"].get<std::string>();
-        auto instance = eng::ComponentRegistry::Create(type);
-        if (!instance) Fail(ctx, cpath + ".type", "unknown component \"" + type + "\"");
-        if (c.contains("fields")) {
-            ojson fields =
-                FieldNormalizer::Normalize(*instance, c["fields"], ctx.source, cpath + ".fields");
-            if (fields.is_null() || fields.empty())
-                c.erase("fields");
-            else
-                c["fields"] = std::move(fields);
+        const ojson& in = list[i];
+        if (!in.is_object()) Fail(ctx, cpath, "expected an object");
+        ojson c;
+        if (!changes || in.contains("type")) {
+            c = Ordered(ctx, in, cpath, kComponentKeys, "unknown component property");
+            if (!c.contains("type")) Fail(ctx, cpath, "a component needs a \"type\"");
+            NormalizeFields(ctx, c, TypeText(ctx, c, "type", cpath), cpath, "type");
+        } else if (in.contains("add")) {
+            c = Ordered(ctx, in, cpath, kAddKeys, "unknown component property");
+            NormalizeFields(ctx, c, TypeText(ctx, c, "add", cpath), cpath, "add");
+        } else if (in.contains("remove")) {
+            c = Ordered(ctx, in, cpath, kRemoveKeys, "unknown component property");
+            TypeText(ctx, c, "remove", cpath);
+        } else if (in.contains("replace")) {
+            c = Ordered(ctx, in, cpath, kReplaceKeys, "unknown component property");
+            TypeText(ctx, c, "replace", cpath);
+            if (!c.contains("with")) Fail(ctx, cpath, "a replacement names its \"with\" type");
+            NormalizeFields(ctx, c, TypeText(ctx, c, "with", cpath), cpath, "with");
+        } else {
+            Fail(ctx, cpath,
+                 "a component change names one of \"type\", \"add\", \"remove\" or \"replace\"");
         }
         out.push_back(std::move(c));
     }
@@ -156,6 +190,22 @@ ojson Vector(const ojson& v) {
     return out;
 }
 
+// What an object entry and an override share: a position, a scale, a rect, components.
+void Members(const Context& ctx, ojson& o, const std::string& path, bool changes) {
+    for (const char* k : {"pos", "scale"})
+        if (o.contains(k)) o[k] = Vector(o[k]);
+    if (o.contains("rect")) {
+        auto rect = eng::ComponentRegistry::Create("RectTransform");
+        if (!rect) Fail(ctx, path + ".rect", "interface objects need the UI module");
+        ojson fields = FieldNormalizer::Normalize(*rect, o["rect"], ctx.source, path + ".rect");
+        o["rect"] = fields.is_null() ? ojson::object() : fields;
+    }
+    if (o.contains("components")) {
+        o["components"] = Components(ctx, o["components"], path + ".components", changes);
+        if (o["components"].empty()) o.erase("components");
+    }
+}
+
 ojson Object(Context& ctx, const ojson& in, const std::string& path, std::set<std::string>& seen) {
     ojson o = Ordered(ctx, in, path, kObjectKeys, "unknown object property");
     if (!o["id"].is_string() || !LowerSnake(o["id"].get<std::string>()))
@@ -167,17 +217,18 @@ ojson Object(Context& ctx, const ojson& in, const std::string& path, std::set<st
             Fail(ctx, path + ".parent", "unknown parent (parents come before their children)");
     }
     if (o.contains("parent") && o["parent"].is_null()) o.erase("parent");
-    for (const char* k : {"pos", "scale"})
-        if (o.contains(k)) o[k] = Vector(o[k]);
-    if (o.contains("rect")) {
-        auto rect = eng::ComponentRegistry::Create("RectTransform");
-        if (!rect) Fail(ctx, path + ".rect", "interface objects need the UI module");
-        ojson fields = FieldNormalizer::Normalize(*rect, o["rect"], ctx.source, path + ".rect");
-        o["rect"] = fields.is_null() ? ojson::object() : fields;
-    }
-    if (o.contains("components")) {
-        o["components"] = Components(ctx, o["components"], path + ".components");
-        if (o["components"].empty()) o.erase("components");
+    Members(ctx, o, path, false);
+    if (o.contains("overrides")) {
+        const ojson& list = o["overrides"];
+        if (!list.is_array()) Fail(ctx, path + ".overrides", "expected a list of overrides");
+        ojson overrides = ojson::array();
+        for (size_t i = 0; i < list.size(); ++i) {
+            std::string opath = path + ".overrides[" + std::to_string(i) + "]";
+            ojson ov = Ordered(ctx, list[i], opath, kOverrideKeys, "unknown override property");
+            Members(ctx, ov, opath, true);
+            overrides.push_back(std::move(ov));
+        }
+        o["overrides"] = std::move(overrides);
     }
     return o;
 }
@@ -201,6 +252,15 @@ ojson SceneFormatter::Canonical(const ojson& document, const std::string& source
 std::string SceneFormatter::Format(const std::string& text, const std::string& source) {
     ojson doc = ojson::parse(text, nullptr, false);
     if (doc.is_discarded()) throw eng::SceneError(source + ": $: not valid JSON");
+    // The rewrite copies and prints values recursively; no scene nests anywhere near this deep.
+    std::vector<std::pair<const ojson*, int>> open{{&doc, 0}};
+    while (!open.empty()) {
+        auto [v, depth] = open.back();
+        open.pop_back();
+        if (depth > kMaxDepth) throw eng::SceneError(source + ": $: nested too deeply");
+        if (v->is_structured())
+            for (auto& child : *v) open.emplace_back(&child, depth + 1);
+    }
     return JsonLayout::Write(Canonical(doc, source));
 }
 

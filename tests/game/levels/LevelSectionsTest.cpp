@@ -1,0 +1,234 @@
+// A second level made of Level_1's section prefabs and only its differences (the fixture
+// Level2Sections: another level folder and station count, a start balance, the purchase prices
+// and the x2 button's binding). It builds the same objects with the same values except those, and
+// plays with its own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "app/GameRegistration.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
+#include "engine/core/JsonFieldWriter.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/Screen.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/chefs/ChefAI.h"
+#include "game/chefs/ChefManager.h"
+#include "game/core/GameData.h"
+#include "game/feedback/DisavleColliderBackround.h"
+#include "game/feedback/VerticalCameraMover.h"
+#include "game/income/BoosterMoney.h"
+#include "game/kitchen/MenuManager.h"
+#include "game/money/CurrencyManager.h"
+#include "game/money/DiamondManager.h"
+#include "tests/game/SceneSupport.h"
+
+namespace {
+
+using ojson = nlohmann::ordered_json;
+
+// Stands in for a tutorial's chef: it takes the plain chef's place in one level.
+class StandInTutorialChef : public game::ChefAI {};
+
+std::string FixtureText() {
+    std::ifstream in(std::string(RESTAURANT_TESTS_DIR) +
+                     "/game/fixtures/scenes/Level2Sections.json");
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class LevelSections : public EngineFixture {
+  protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        Prepare();
+    }
+    void TearDown() override {
+        game::DisavleColliderBackround::CanOpenPanels = false;
+        game::VerticalCameraMover::cameraMoved = false;
+        game::DiamondManager::OnDiamondsChanged.Clear();
+        scenetest::ResetRestaurantStatics();
+        eng::Screen::Reset();
+        EngineFixture::TearDown();
+    }
+    void Prepare() {
+        scenetest::ResetRestaurantStatics();
+        game::RegisterGameComponents();
+        eng::ComponentRegistry::Register<StandInTutorialChef>("StandInTutorialChef");
+        eng::Screen::SetSize(1080, 1920);
+        eng::SceneManager::RegisterSceneJson("Level2Sections", FixtureText());
+    }
+    // Opens a scene on a fresh engine, from a new game's save.
+    void Open(const std::string& scene) {
+        Restart();
+        Prepare();
+        scenetest::LoadSave(runner(), game::GameData{});
+        ASSERT_TRUE(runner().LoadScene(scene));
+    }
+
+    // Every object of the scene (by path, numbered where paths repeat) with its flags,
+    // transform and every component's field values.
+    std::map<std::string, ojson> Dump() {
+        std::map<std::string, ojson> out;
+        std::map<std::string, int> seen;
+        for (eng::GameObject* go : engine().Objects()) {
+            std::string key = go->Path() + "#" + std::to_string(seen[go->Path()]++);
+            ojson o;
+            o["active"] = go->activeSelf();
+            o["tag"] = go->tag;
+            o["layer"] = go->layer;
+            eng::Vec3 p = go->transform().localPosition;
+            o["pos"] = {p.x, p.y, p.z};
+            for (auto& c : go->Components()) {
+                eng::JsonFieldWriter w(false);
+                c->Fields(w);
+                std::string name = eng::ComponentRegistry::NameOf(*c);
+                auto* b = dynamic_cast<eng::Behaviour*>(c.get());
+                o["components"].push_back(
+                    {{"type", name}, {"enabled", !b || b->enabled()}, {"fields", w.Result()}});
+            }
+            out[key] = o;
+        }
+        return out;
+    }
+    // The places where two dumps differ, as "path#n/field.path".
+    static void Diff(const ojson& a, const ojson& b, const std::string& at,
+                     std::vector<std::string>& out) {
+        if (a.is_object() && b.is_object() && a.size() == b.size()) {
+            for (auto& [k, v] : a.items()) {
+                if (!b.contains(k)) {
+                    out.push_back(at + "." + k);
+                    continue;
+                }
+                Diff(v, b[k], at + "." + k, out);
+            }
+        } else if (a.is_array() && b.is_array() && a.size() == b.size()) {
+            for (size_t i = 0; i < a.size(); ++i)
+                Diff(a[i], b[i], at + "[" + std::to_string(i) + "]", out);
+        } else if (a != b) {
+            out.push_back(at);
+        }
+    }
+
+    eng::GameObject& Find(const std::string& path) {
+        eng::GameObject* go = engine().FindByPath(path);
+        if (!go) throw std::runtime_error("no object " + path);
+        return *go;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            engine().workers().RunPending();
+            Step();
+        }
+    }
+    void Tap(eng::Vec2 at) {
+        auto* input = engine().GetSystem<eng::InputSystem>();
+        input->FeedTouch(0, eng::TouchPhase::Began, at);
+        Frames(1);
+        input->FeedTouch(0, eng::TouchPhase::Ended, at);
+        Frames(1);
+    }
+    void TapWorld(const std::string& path) {
+        eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(Find(path).transform().position());
+        Tap({s.x, s.y});
+    }
+    void TapUi(const std::string& path) {
+        auto* rect = dynamic_cast<eng::RectTransform*>(&Find(path).transform());
+        eng::Vec3 lo, hi;
+        rect->GetWorldCorners(lo, hi);
+        Tap({(lo.x + hi.x) / 2, (lo.y + hi.y) / 2});
+    }
+};
+
+TEST_F(LevelSections, ASecondLevelBuiltFromTheSectionsDiffersOnlyWhereItsFileSays) {
+    Open("Level_1");
+    std::map<std::string, ojson> first = Dump();
+    Open("Level2Sections");
+    std::map<std::string, ojson> second = Dump();
+
+    std::vector<std::string> keysFirst, keysSecond, differences;
+    for (auto& [k, v] : first) keysFirst.push_back(k);
+    for (auto& [k, v] : second) keysSecond.push_back(k);
+    ASSERT_EQ(keysFirst, keysSecond);  // the same objects under the same names
+    for (auto& [k, v] : first) Diff(v, second[k], k, differences);
+
+    const std::string panels = "StationPurchaseUIManager#0.components[1].fields";
+    EXPECT_EQ(differences, (std::vector<std::string>{
+                               "BoosterCanvas/BtnX2#0.components[2].fields.onClick",
+                               "CurrencyManager#0.components[1].fields.coins",
+                               "Kitchen/Menu#0.components[1].fields.currentLevelFolder",
+                               "Kitchen/Menu#0.components[1].fields.maxLevelsForStations",
+                               panels + ".stationPurchasePanels[0].purchaseCost",
+                               panels + ".stationPurchasePanels[1].purchaseCost",
+                               panels + ".stationPurchasePanels[2].purchaseCost",
+                               panels + ".stationPurchasePanels[3].purchaseCost",
+                           }));
+}
+
+TEST_F(LevelSections, TheSecondLevelPlaysWithItsOwnPriceAndBinding) {
+    Open("Level2Sections");
+    Frames(30);
+    auto* wallet = engine().FindObjectOfType<game::CurrencyManager>();
+    auto* menu = engine().FindObjectOfType<game::MenuManager>();
+    auto* booster = engine().FindObjectOfType<game::BoosterMoney>();
+    ASSERT_TRUE(wallet && menu && booster);
+    EXPECT_EQ(wallet->GetCurrentCoins(), 20);
+
+    TapWorld("Kitchen/Dish_01/BuySpot");
+    Frames(20);
+    ASSERT_TRUE(Find("PanelsCanvas/BuyPanel_dish_01").activeSelf());
+    EXPECT_EQ(Find("PanelsCanvas/BuyPanel_dish_01/Price").GetComponent<eng::Text>()->text, "20");
+    TapUi("PanelsCanvas/BuyPanel_dish_01/BuyButton");
+    Frames(20);
+    EXPECT_EQ(wallet->GetCurrentCoins(), 0);
+    EXPECT_TRUE(menu->Dishes()[0].IsAvailable());
+
+    EXPECT_FALSE(booster->IsBoosterMoneyActive);
+    TapUi("BoosterCanvas/BtnX2");
+    EXPECT_TRUE(booster->IsBoosterMoneyActive);
+}
+
+TEST_F(LevelSections, ALevelSwapsAChefForADerivedOneThatKeepsItsValues) {
+    ojson doc = ojson::parse(FixtureText());
+    for (auto& o : doc["objects"])
+        if (o["id"] == "chefs")
+            o["overrides"] = ojson::parse(
+                R"([{"object":"chef0/root","components":[{"replace":"ChefAI","with":"StandInTutorialChef"}]}])");
+    Open("Level2Sections");
+    std::map<std::string, ojson> plain = Dump();
+    eng::SceneManager::RegisterSceneJson("Level2Tutorial", doc.dump());
+    Open("Level2Tutorial");
+    std::map<std::string, ojson> swapped = Dump();
+
+    eng::GameObject& chef = Find("Chefs/Chef_0");
+    auto* ai = chef.GetComponent<game::ChefAI>();
+    ASSERT_NE(dynamic_cast<StandInTutorialChef*>(ai), nullptr);
+    EXPECT_EQ(chef.GetComponents<game::ChefAI>().size(), 1u);
+    const std::string key = "Chefs/Chef_0#0";
+    ASSERT_TRUE(plain.count(key) && swapped.count(key));
+    ojson before = plain[key]["components"], after = swapped[key]["components"];
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(after[1]["type"], "StandInTutorialChef");
+    EXPECT_EQ(after[1]["fields"], before[1]["fields"]);  // every value of the plain chef
+    EXPECT_FALSE(before[1]["fields"].empty());
+    // The roster's reference to the chef finds the one in its place; the other chefs are as they
+    // were.
+    auto* roster = engine().FindObjectOfType<game::ChefManager>();
+    ASSERT_TRUE(roster && !roster->chefs.empty());
+    EXPECT_EQ(roster->chefs[0].get(), ai);
+    EXPECT_EQ(swapped["Chefs/Chef_1#0"], plain["Chefs/Chef_1#0"]);
+}
+
+}  // namespace
