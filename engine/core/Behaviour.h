@@ -34,8 +34,8 @@ class Behaviour : public Component {
     bool IsInvoking(std::string_view name) const;
 
     // Callbacks, overridden by game components. Update and LateUpdate are called only for classes
-    // that override them (see FrameCallbacksOf), so the base versions are never the ones that run
-    // for such a class, and an override may call them.
+    // that override them (see FrameCallbacksOf below), so the base versions are never the ones that
+    // run for such a class, and an override may call them.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -53,6 +53,16 @@ class Behaviour : public Component {
     virtual void OnApplicationQuit() {}
 
     bool HasStarted() const { return started_; }
+
+  private:
+    friend class Engine;
+    friend class GameObject;
+    friend class Cloner;
+    friend class SceneLoader;
+    friend class Scheduler;
+    friend class BehaviourList;
+    template <class T, class... A>
+    friend std::unique_ptr<T> MakeComponent(A&&... args);
 
     // The per-frame callbacks a class overrides, decided once from its type. `&T::Update` has the
     // type of the class that declares the Update it names, so it is `void (Behaviour::*)()` exactly
@@ -75,16 +85,6 @@ class Behaviour : public Component {
         }
         return out;
     }
-
-  private:
-    friend class Engine;
-    friend class GameObject;
-    friend class Cloner;
-    friend class SceneLoader;
-    friend class Scheduler;
-    friend class BehaviourList;
-    template <class T, class... A>
-    friend std::unique_ptr<T> MakeComponent(A&&... args);
 
     // What the frame lists need sits first; the dispatch itself reads none of it, since a list
     // holds exactly the behaviours it calls.

@@ -6,6 +6,7 @@
 // The list may change while a pass walks it, from inside the callbacks: a removed entry is blanked
 // (the list closes up once no pass is under way), and an added one takes its sorted place, so this
 // pass reaches it only if it sorts after the entry being called.
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <vector>

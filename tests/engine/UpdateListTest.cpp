@@ -60,6 +60,17 @@ class GuidedWalker : public Walker {
     }
 };
 
+// Overrides the frame callbacks where only the engine's virtual call reaches them.
+class PrivateUpdater : public Behaviour {
+  public:
+    int updates = 0;
+    int lateUpdates = 0;
+
+  private:
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lateUpdates; }
+};
+
 // Notes its Update in the journal and runs what the test gives it, each frame.
 class Noted : public Behaviour {
   public:
@@ -136,10 +147,13 @@ TEST_F(UpdateLists, OnlyOverridingBehavioursOfActiveObjectsAreCalled) {
     EXPECT_EQ(engine().LateUpdateCount(), engineLateUpdates);
 }
 
-TEST_F(UpdateLists, AnOverrideThatCallsTheBaseKeepsRunning) {
+TEST_F(UpdateLists, AnOverrideRunsWhetherItCallsTheBaseOrIsPrivate) {
     auto& walker = GameObject::Create("walker").AddComponent<Walker>();
     auto& guided = GameObject::Create("guided").AddComponent<GuidedWalker>();
+    auto& hidden = GameObject::Create("hidden").AddComponent<PrivateUpdater>();
     Step(5);
+    EXPECT_EQ(hidden.updates, 5);
+    EXPECT_EQ(hidden.lateUpdates, 5);
     EXPECT_EQ(walker.steps, 5);
     EXPECT_EQ(walker.lateSteps, 5);
     EXPECT_EQ(guided.steps, 5);
