@@ -8,8 +8,15 @@ namespace eng {
 
 BehaviourList::Key BehaviourList::KeyOf(const Behaviour& b) { return {b.executionOrder_, b.seq_}; }
 
-size_t BehaviourList::Find(Key k) const {
-    return static_cast<size_t>(std::lower_bound(keys_.begin(), keys_.end(), k) - keys_.begin());
+size_t BehaviourList::Find(Key k) {
+    // New behaviours sort last, and a scene goes (and pools refill) in scene order: the end and
+    // the entry after the last one found save the search most of the time.
+    if (keys_.empty() || keys_.back() < k) return keys_.size();
+    if (next_ < keys_.size() && keys_[next_] == k) return next_++;
+    size_t at =
+        static_cast<size_t>(std::lower_bound(keys_.begin(), keys_.end(), k) - keys_.begin());
+    next_ = at + 1;
+    return at;
 }
 
 void BehaviourList::Add(Behaviour& b) {

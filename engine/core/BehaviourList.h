@@ -37,13 +37,14 @@ class BehaviourList {
         auto operator<=>(const Key&) const = default;
     };
     static Key KeyOf(const Behaviour& b);
-    size_t Find(Key k) const;  // the first entry not before `k`
+    size_t Find(Key k);  // the first entry not before `k`
     void CloseUp();
 
     // Kept apart so that a pass reads only the behaviour pointers.
     std::vector<Behaviour*> items_;
     std::vector<Key> keys_;
     size_t blanks_ = 0;
+    size_t next_ = 0;               // the entry after the one last found
     std::vector<size_t*> cursors_;  // of the passes under way, innermost last
 
     struct Pass {
