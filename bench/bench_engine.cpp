@@ -1,7 +1,9 @@
 // How fast the engine runs the game's frames: behaviour dispatch against a plain virtual loop,
-// waiting routines, cloning a template and loading a scene.
+// waiting routines against bare coroutines, destroying objects, cloning a template and loading a
+// scene.
 #include <benchmark/benchmark.h>
 
+#include <coroutine>
 #include <memory>
 #include <vector>
 
@@ -97,6 +99,66 @@ void BM_ResumeRoutines(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 BENCHMARK(BM_ResumeRoutines)->Unit(benchmark::kMicrosecond);
+
+// Destroying many objects at once, each with a waiting routine or without one: a dying
+// behaviour ends its own routines, so the cost grows with the objects destroyed, not with the
+// routines the whole game runs.
+void BM_DestroyObjects(benchmark::State& state) {
+    const bool withRoutines = state.range(0) != 0;
+    const int count = static_cast<int>(state.range(1));
+    eng::HeadlessRunner runner(Quiet());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<eng::GameObject*> objects;
+        objects.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            auto& go = eng::GameObject::Create("w");
+            auto& w = go.AddComponent<Waiter>();
+            if (withRoutines) w.StartCoroutine(w.Loop());
+            objects.push_back(&go);
+        }
+        runner.Step();
+        state.ResumeTiming();
+        for (eng::GameObject* go : objects) eng::Destroy(go);
+        runner.Step();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_DestroyObjects)
+    ->ArgsProduct({{0, 1}, {16000}})
+    ->ArgNames({"routines", "objects"})
+    ->Unit(benchmark::kMillisecond);
+
+// The reference for resuming routines: a bare eager coroutine that suspends every frame, resumed
+// from a plain list of handles.
+struct BareTask {
+    struct promise_type {
+        BareTask get_return_object() {
+            return {std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
+        std::suspend_never initial_suspend() noexcept { return {}; }
+        std::suspend_always final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception() {}
+    };
+    std::coroutine_handle<promise_type> handle;
+};
+
+BareTask BareLoop() {
+    for (;;) co_await std::suspend_always{};
+}
+
+void BM_ResumeBareCoroutines(benchmark::State& state) {
+    std::vector<std::coroutine_handle<BareTask::promise_type>> handles;
+    for (int i = 0; i < 10000; ++i) handles.push_back(BareLoop().handle);
+    for (auto _ : state) {
+        for (auto h : handles) h.resume();
+        benchmark::ClobberMemory();
+    }
+    for (auto h : handles) h.destroy();
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+BENCHMARK(BM_ResumeBareCoroutines)->Unit(benchmark::kMicrosecond);
 
 void BM_InstantiateTemplate(benchmark::State& state) {
     eng::HeadlessRunner runner(Quiet());

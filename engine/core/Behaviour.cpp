@@ -40,27 +40,23 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
                         (gameObject_ ? gameObject_->name : std::string("?")) + "' is inactive");
         return {};  // the routine is destroyed with `routine`
     }
-    return Engine::Current().AdoptRoutine(*this, std::move(routine));
+    return Engine::Current().scheduler().Adopt(*this, std::move(routine));
 }
 
 void Behaviour::StopCoroutine(Coroutine c) {
-    if (c.Id() && routineCount_ > 0) Engine::Current().StopRoutine(*this, c.Id());
-}
-
-void Behaviour::StopAllCoroutines() {
-    if (routineCount_ > 0) Engine::Current().StopRoutines(*this);
+    if (c.Id() && routines_) Engine::Current().scheduler().Stop(*this, c.Id());
 }
 
 void Behaviour::Invoke(std::string name, std::function<void()> fn, float delaySeconds) {
-    Engine::Current().AddInvoke(*this, std::move(name), std::move(fn), delaySeconds);
+    Engine::Current().scheduler().AddInvoke(*this, std::move(name), std::move(fn), delaySeconds);
 }
 
 void Behaviour::CancelInvoke(std::string_view name) {
-    if (invokeCount_ > 0) Engine::Current().CancelInvoke(*this, name);
+    if (invokeCount_ > 0) Engine::Current().scheduler().CancelInvoke(*this, name);
 }
 
 bool Behaviour::IsInvoking(std::string_view name) const {
-    return invokeCount_ > 0 && Engine::Current().IsInvoking(*this, name);
+    return invokeCount_ > 0 && Engine::Current().scheduler().IsInvoking(*this, name);
 }
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ class ComponentRegistry {
     template <class T>
     static void Register(std::string name) {
         auto& r = Types();
-        r[name] = {[] { return std::make_unique<T>(); },
+        r[name] = {[]() -> std::unique_ptr<Component> { return MakeComponent<T>(); },
                    [](Component* c) { return dynamic_cast<T*>(c) != nullptr; }};
         Names()[std::type_index(typeid(T))] = std::move(name);
     }

@@ -35,6 +35,7 @@ std::string Describe(const Object* who) {
 Engine::Engine(EngineOptions options)
     : activeScene_(std::make_unique<Scene>("Untitled")),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      scheduler_(*this),
       workers_(options.workers) {
     persistentScene_->persistent = true;
     previous_ = g_current;
@@ -50,11 +51,7 @@ Engine::~Engine() {
     // Tear everything down with callbacks, persistent objects last.
     UnloadScene(*activeScene_);
     UnloadScene(*persistentScene_);
-    for (auto& e : routines_)
-        if (e.root && !e.running) e.root.destroy();
-    routines_.clear();
-    invokes_.clear();
-    delays_.clear();
+    scheduler_.Clear();
     mainQueue_.Clear();
     systems_.clear();
     g_current = previous_;
@@ -81,12 +78,12 @@ void Engine::Tick(float dt) {
 
     for (auto& s : systems_) Guard(nullptr, "input", [&] { s->BeginFrame(); });
     mainQueue_.Drain();
-    RunRealtimeDelays();
+    scheduler_.RunRealtimeDelays();
     for (auto& s : systems_) Guard(nullptr, "pointer events", [&] { s->PointerEvents(); });
     RunStarts();
     DispatchFrameCallback<false>();
-    RunInvokes();
-    RunRoutines();
+    scheduler_.RunInvokes();
+    scheduler_.RunRoutines();
     for (auto& s : systems_) Guard(nullptr, "animation", [&] { s->Animate(gameDt); });
     DispatchFrameCallback<true>();
     if (onRender) Guard(nullptr, "render", [this] { onRender(); });
@@ -99,36 +96,20 @@ void Engine::Tick(float dt) {
     }
 }
 
+// The lists hold exactly the behaviours to call, so a pass reads nothing of a behaviour but what
+// the call itself needs.
 template <bool Late>
 void Engine::DispatchFrameCallback() {
-    const char* what = Late ? "LateUpdate" : "Update";
-    ++walkingLists_;
-    for (auto& [order, list] : Late ? lateLists_ : updateLists_) {
-        size_t n = list.size();
-        size_t kept = 0;
-        for (size_t i = 0; i < n; ++i) {
-            Behaviour* b = list[i];
-            if (!b || !b->IsAlive() || (Late ? b->skipLateUpdate_ : b->skipUpdate_)) continue;
-            list[kept++] = b;
-            // OnEnable having run (and no OnDisable since) means enabled and active in the scene.
-            if (!b->started_ || !b->onEnableCalled_) continue;
-            try {
-                if constexpr (Late)
-                    b->LateUpdate();
-                else
-                    b->Update();
-            } catch (...) {
-                ReportException(b, what, std::current_exception());
-            }
+    (Late ? lateUpdateList_ : updateList_).ForEach([this](Behaviour* b) {
+        try {
+            if constexpr (Late)
+                b->LateUpdate();
+            else
+                b->Update();
+        } catch (...) {
+            ReportException(b, Late ? "LateUpdate" : "Update", std::current_exception());
         }
-        // Behaviours added during the pass wait at the end for the next frame.
-        if (kept != n) {
-            std::move(list.begin() + static_cast<long>(n), list.end(),
-                      list.begin() + static_cast<long>(kept));
-            list.resize(list.size() - (n - kept));
-        }
-    }
-    --walkingLists_;
+    });
 }
 
 void Engine::RunStarts() {
@@ -136,7 +117,7 @@ void Engine::RunStarts() {
     // Kept in a member so that a Start destroying a later one at once clears its entry.
     startsRunning_.swap(startQueue_);
     std::stable_sort(startsRunning_.begin(), startsRunning_.end(), [](Behaviour* a, Behaviour* b) {
-        int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
+        int oa = a->executionOrder_, ob = b->executionOrder_;
         return oa != ob ? oa < ob : a->seq_ < b->seq_;
     });
     for (size_t i = 0; i < startsRunning_.size(); ++i) {
@@ -146,6 +127,7 @@ void Engine::RunStarts() {
         if (b->started_ || !b->isActiveAndEnabled()) continue;
         b->started_ = true;
         Guard(b, "Start", [b] { b->Start(); });
+        RefreshFrameLists(*b);
     }
     startsRunning_.clear();
 }
@@ -171,25 +153,17 @@ void Engine::SetFocus(bool focused) {
 void Engine::Quit() {
     if (quit_) return;
     quit_ = true;
-    ++walkingLists_;
-    for (auto& [order, list] : behaviours_)
-        for (size_t i = 0; i < list.size(); ++i) {
-            Behaviour* b = list[i];
-            if (b && b->IsAlive() && b->awoken_ && b->gameObject_->activeInHierarchy())
-                Guard(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
-        }
-    --walkingLists_;
+    behaviours_.ForEach([this](Behaviour* b) {
+        if (b->IsAlive() && b->awoken_ && b->gameObject_->activeInHierarchy())
+            Guard(b, "OnApplicationQuit", [b] { b->OnApplicationQuit(); });
+    });
 }
 
 void Engine::Broadcast(void (Behaviour::*fn)(bool), bool v, const char* what) {
-    ++walkingLists_;
-    for (auto& [order, list] : behaviours_)
-        for (size_t i = 0; i < list.size(); ++i) {
-            Behaviour* b = list[i];
-            if (b && b->IsAlive() && b->awoken_ && b->gameObject_->activeInHierarchy())
-                Guard(b, what, [b, fn, v] { (b->*fn)(v); });
-        }
-    --walkingLists_;
+    behaviours_.ForEach([&](Behaviour* b) {
+        if (b->IsAlive() && b->awoken_ && b->gameObject_->activeInHierarchy())
+            Guard(b, what, [b, fn, v] { (b->*fn)(v); });
+    });
 }
 
 void Engine::AdvanceRealtime(double seconds) {
@@ -227,10 +201,8 @@ void Engine::Register(GameObject& go) {
 
 void Engine::RegisterBehaviour(Behaviour& b) {
     b.seq_ = nextSeq_++;
-    int order = b.ExecutionOrder();
-    behaviours_[order].push_back(&b);
-    updateLists_[order].push_back(&b);
-    lateLists_[order].push_back(&b);
+    b.executionOrder_ = b.ExecutionOrder();
+    behaviours_.Add(b);
 }
 
 void Engine::EnableBehaviour(Behaviour& b) {
@@ -241,12 +213,31 @@ void Engine::EnableBehaviour(Behaviour& b) {
         b.startQueued_ = true;
         startQueue_.push_back(&b);
     }
+    RefreshFrameLists(b);
 }
 
 void Engine::DisableBehaviour(Behaviour& b) {
     if (!b.onEnableCalled_) return;
     b.onEnableCalled_ = false;
+    RefreshFrameLists(b);
     Guard(&b, "OnDisable", [&b] { b.OnDisable(); });
+}
+
+// A behaviour is on the Update and LateUpdate lists while it is alive, enabled on an active object
+// (its OnEnable ran and no OnDisable since) and started, for the callbacks its class overrides.
+void Engine::RefreshFrameLists(Behaviour& b) {
+    const bool live = b.IsAlive() && b.onEnableCalled_ && b.started_;
+    auto place = [&b](BehaviourList& list, bool wanted, bool& on) {
+        if (wanted == on) return;
+        on = wanted;
+        if (wanted)
+            list.Add(b);
+        else
+            list.Remove(b);
+    };
+    place(updateList_, live && (b.frameCallbacks_ & Behaviour::kUpdate), b.onUpdateList_);
+    place(lateUpdateList_, live && (b.frameCallbacks_ & Behaviour::kLateUpdate),
+          b.onLateUpdateList_);
 }
 
 void Engine::OnBecameActive(GameObject& go) {
@@ -268,7 +259,7 @@ void Engine::OnBecameInactive(GameObject& go) {
     for (size_t i = 0; i < go.components_.size(); ++i) {
         auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
         if (!b) continue;
-        if (b->routineCount_ > 0) StopRoutines(*b);
+        scheduler_.StopAll(*b);
         if (b->onEnableCalled_ && b->IsAlive()) DisableBehaviour(*b);
     }
 }
@@ -287,12 +278,14 @@ void Engine::Wake(const std::vector<GameObject*>& built) {
 
 void Engine::DiscardBuilt(const std::vector<GameObject*>& objects) {
     for (GameObject* go : objects) {
+        for (auto& c : go->components_)
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                scheduler_.StopAll(*b);
+                behaviours_.Remove(*b);
+            }
         for (auto& c : go->components_) c->MarkDead();
         go->MarkDead();
     }
-    for (auto* lists : {&behaviours_, &updateLists_, &lateLists_})
-        for (auto& [order, list] : *lists)
-            std::erase_if(list, [](Behaviour* b) { return !b || !b->IsAlive(); });
     std::erase_if(startQueue_, [](Behaviour* b) { return !b->IsAlive(); });
     std::erase_if(order_, [](GameObject* g) { return !g->IsAlive(); });
     for (GameObject* go : objects) {
@@ -302,14 +295,17 @@ void Engine::DiscardBuilt(const std::vector<GameObject*>& objects) {
     for (GameObject* go : objects) owned_.erase(go);
 }
 
-// A dead component runs nothing more: its routines and delayed calls end with it.
+// Its routines end at once, so dying costs what the behaviour owns; its delayed calls are dropped
+// when they come up, by its token.
 void Engine::Retire(Component& c) {
     if (!c.IsAlive()) return;
-    if (auto* b = dynamic_cast<Behaviour*>(&c)) {
-        if (b->routineCount_ > 0) StopRoutines(*b);
-        if (b->invokeCount_ > 0) CancelInvoke(*b, {});
-    }
+    auto* b = dynamic_cast<Behaviour*>(&c);
+    if (b) scheduler_.StopAll(*b);
     c.MarkDead();
+    if (b) {
+        RefreshFrameLists(*b);
+        behaviours_.Remove(*b);
+    }
 }
 
 void Engine::Retire(GameObject& go) {
@@ -355,104 +351,119 @@ void Engine::DestroyImmediate(Object* o) {
     destroyQueue_.insert(destroyQueue_.begin(), still.begin(), still.end());
 }
 
+// Destroys that the farewells request form the next batch, unless they lie inside this one.
 void Engine::FlushDestroys() {
     while (!destroyQueue_.empty()) {
-        std::vector<Object*> queue;
-        queue.swap(destroyQueue_);
-        std::vector<GameObject*> objects;
-        std::vector<Component*> components;
-        for (Object* o : queue) {
-            if (auto* go = dynamic_cast<GameObject*>(o)) {
-                CollectTree(*go, objects);
-            } else {
-                components.push_back(static_cast<Component*>(o));
-            }
-        }
-        // What was attached to a dying tree after its Destroy (a child, a component), or by the
-        // farewells below, goes with it: it would otherwise outlive the memory it hangs from.
-        std::unordered_set<GameObject*> inBatch(objects.begin(), objects.end());
-        for (GameObject* go : objects) Retire(*go);
-        // Callbacks first, while every object of the batch still exists.
-        auto farewell = [this](Behaviour* b) {
-            if (b->onEnableCalled_) {
-                b->onEnableCalled_ = false;
-                Guard(b, "OnDisable", [b] { b->OnDisable(); });
-            }
-            if (b->awoken_) {
-                b->awoken_ = false;
-                Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
-            }
-        };
-        for (size_t done = 0; done < objects.size();) {
-            size_t end = objects.size();
-            for (size_t k = done; k < end; ++k) {
-                GameObject* go = objects[k];
-                for (size_t i = 0; i < go->components_.size(); ++i)
-                    if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) farewell(b);
-                Retire(*go);  // components the callbacks added
-            }
-            if (done == 0)
-                for (Component* c : components)
-                    if (auto* b = dynamic_cast<Behaviour*>(c)) farewell(b);
-            for (size_t k = done; k < end; ++k) {
-                std::vector<Transform*> kids = objects[k]->transform().children_;
-                for (Transform* child : kids) {
-                    if (inBatch.count(&child->gameObject())) continue;
-                    size_t from = objects.size();
-                    CollectTree(child->gameObject(), objects);
-                    for (size_t i = from; i < objects.size(); ++i) {
-                        inBatch.insert(objects[i]);
-                        Retire(*objects[i]);
-                    }
-                }
-            }
-            done = end;
-        }
-        // Those the callbacks destroyed themselves are freed with this batch.
-        std::erase_if(destroyQueue_, [&](Object* o) {
-            if (auto* g = dynamic_cast<GameObject*>(o)) return inBatch.count(g) > 0;
-            return inBatch.count(static_cast<Component*>(o)->gameObject_) > 0;
-        });
-
-        // Then unlink: behaviour lists, start queue, object order, parents.
-        auto deadBehaviour = [](Behaviour* b) { return !b || !b->IsAlive(); };
-        for (auto* lists : {&behaviours_, &updateLists_, &lateLists_})
-            for (auto& [order, list] : *lists)
-                for (auto& b : list)
-                    if (b && !b->IsAlive()) b = nullptr;
-        needsCompact_ = true;
-        std::erase_if(startQueue_, deadBehaviour);
-        for (auto& b : startsRunning_)
-            if (b && !b->IsAlive()) b = nullptr;
-        for (Component* c : components) {
-            auto& comps = c->gameObject_->components_;
-            auto it =
-                std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
-            if (it != comps.end()) {
-                std::unique_ptr<Component> keep = std::move(*it);
-                comps.erase(it);
-            }
-        }
-        for (GameObject* go : objects)
-            for (auto& s : systems_) s->ObjectDestroyed(*go);
-        std::erase_if(order_, [](GameObject* g) { return !g->IsAlive(); });
-        for (GameObject* go : objects) {
-            Transform& t = go->transform();
-            if (t.parent_ && t.parent_->IsAlive()) std::erase(t.parent_->children_, &t);
-            t.parent_ = nullptr;
-            t.children_.clear();
-        }
-        for (GameObject* go : objects) owned_.erase(go);
+        DestroyBatch batch = TakeDestroyQueue();
+        SayFarewells(batch);
+        DropQueuedMembers(batch);
+        ForgetDeadStarts();
+        DetachComponents(batch.components);
+        FreeObjects(batch.objects);
     }
-    // A pass that is walking the lists (DestroyImmediate from a callback) keeps its indices; the
-    // frame's own flush compacts them.
-    if (needsCompact_ && walkingLists_ == 0) Compact();
 }
 
-void Engine::Compact() {
-    needsCompact_ = false;
-    for (auto* lists : {&behaviours_, &updateLists_, &lateLists_})
-        for (auto& [order, list] : *lists) std::erase(list, nullptr);
+Engine::DestroyBatch Engine::TakeDestroyQueue() {
+    std::vector<Object*> queue;
+    queue.swap(destroyQueue_);
+    DestroyBatch batch;
+    for (Object* o : queue) {
+        if (auto* go = dynamic_cast<GameObject*>(o))
+            CollectTree(*go, batch.objects);
+        else
+            batch.components.push_back(static_cast<Component*>(o));
+    }
+    // What was attached to a dying tree after its Destroy (a child, a component) goes with it: it
+    // would otherwise outlive the memory it hangs from.
+    batch.members.insert(batch.objects.begin(), batch.objects.end());
+    for (GameObject* go : batch.objects) Retire(*go);
+    return batch;
+}
+
+// OnDisable and OnDestroy, while every object of the batch still exists. What the callbacks attach
+// to a dying object (a component, a child) dies with it and gets its farewells in turn.
+void Engine::SayFarewells(DestroyBatch& batch) {
+    for (size_t done = 0; done < batch.objects.size();) {
+        size_t end = batch.objects.size();
+        for (size_t k = done; k < end; ++k) {
+            GameObject* go = batch.objects[k];
+            // By index: a callback may add a component to its own object.
+            for (size_t i = 0; i < go->components_.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Farewell(*b);
+            Retire(*go);  // components the callbacks added
+        }
+        if (done == 0)
+            for (Component* c : batch.components)
+                if (auto* b = dynamic_cast<Behaviour*>(c)) Farewell(*b);
+        TakeStrayChildren(batch, done, end);
+        done = end;
+    }
+}
+
+void Engine::Farewell(Behaviour& b) {
+    if (b.onEnableCalled_) {
+        b.onEnableCalled_ = false;
+        Guard(&b, "OnDisable", [&b] { b.OnDisable(); });
+    }
+    if (b.awoken_) {
+        b.awoken_ = false;
+        Guard(&b, "OnDestroy", [&b] { b.OnDestroy(); });
+    }
+}
+
+// Children given to the batch's objects [from, to) after their Destroy join the batch.
+void Engine::TakeStrayChildren(DestroyBatch& batch, size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+        std::vector<Transform*> kids = batch.objects[k]->transform().children_;
+        for (Transform* child : kids) {
+            if (batch.members.count(&child->gameObject())) continue;
+            size_t first = batch.objects.size();
+            CollectTree(child->gameObject(), batch.objects);
+            for (size_t i = first; i < batch.objects.size(); ++i) {
+                batch.members.insert(batch.objects[i]);
+                Retire(*batch.objects[i]);
+            }
+        }
+    }
+}
+
+// Those the farewells destroyed themselves are freed with this batch, not flushed again.
+void Engine::DropQueuedMembers(const DestroyBatch& batch) {
+    std::erase_if(destroyQueue_, [&](Object* o) {
+        if (auto* g = dynamic_cast<GameObject*>(o)) return batch.members.count(g) > 0;
+        return batch.members.count(static_cast<Component*>(o)->gameObject_) > 0;
+    });
+}
+
+void Engine::ForgetDeadStarts() {
+    std::erase_if(startQueue_, [](Behaviour* b) { return !b->IsAlive(); });
+    // A Start that destroyed a later one at once: the running pass skips the blank.
+    for (auto& b : startsRunning_)
+        if (b && !b->IsAlive()) b = nullptr;
+}
+
+void Engine::DetachComponents(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        auto& comps = c->gameObject_->components_;
+        auto it = std::find_if(comps.begin(), comps.end(), [c](auto& p) { return p.get() == c; });
+        if (it != comps.end()) {
+            std::unique_ptr<Component> freed = std::move(*it);
+            comps.erase(it);
+        }
+    }
+}
+
+void Engine::FreeObjects(const std::vector<GameObject*>& objects) {
+    for (GameObject* go : objects)
+        for (auto& s : systems_) s->ObjectDestroyed(*go);
+    std::erase_if(order_, [](GameObject* g) { return !g->IsAlive(); });
+    for (GameObject* go : objects) {
+        Transform& t = go->transform();
+        if (t.parent_ && t.parent_->IsAlive()) std::erase(t.parent_->children_, &t);
+        t.parent_ = nullptr;
+        t.children_.clear();
+    }
+    for (GameObject* go : objects) owned_.erase(go);
 }
 
 void Engine::UnloadScene(Scene& scene) {
@@ -519,154 +530,6 @@ bool Engine::LoadSceneNow(const std::string& name) {
     activeScene_ = std::move(scene);
     SceneLoader::WakeAll(built);
     return true;
-}
-
-void Engine::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
-    UnloadScene(*activeScene_);
-    activeScene_ = std::move(scene);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Routines, delayed calls, real-time delays.
-
-Coroutine Engine::AdoptRoutine(Behaviour& owner, Routine r) {
-    uint64_t id = nextRoutineId_++;
-    routines_.push_back({id, &owner, owner.Token(), r.Release()});
-    ++owner.routineCount_;
-    return Coroutine(id);
-}
-
-void Engine::KillRoutine(RoutineEntry& e) {
-    if (e.cancelled) return;
-    e.cancelled = true;
-    if (e.token->alive || e.token->object) --e.owner->routineCount_;
-    if (!e.running && e.root) {
-        e.root.destroy();
-        e.root = {};
-    }
-}
-
-void Engine::StopRoutine(Behaviour& owner, uint64_t id) {
-    for (size_t i = 0; i < routines_.size(); ++i)
-        if (routines_[i].id == id && routines_[i].owner == &owner) KillRoutine(routines_[i]);
-}
-
-void Engine::StopRoutines(Behaviour& owner) {
-    for (size_t i = 0; i < routines_.size(); ++i)
-        if (routines_[i].owner == &owner) KillRoutine(routines_[i]);
-}
-
-bool Engine::IsRoutineRunning(uint64_t id) const {
-    for (auto& e : routines_)
-        if (e.id == id) return !e.cancelled;
-    return false;
-}
-
-bool Coroutine::IsRunning() const {
-    Engine* e = Engine::TryCurrent();
-    return id_ && e && e->IsRoutineRunning(id_);
-}
-
-void Engine::RunRoutines() {
-    size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (routines_[i].cancelled) continue;
-        RoutinePromise& p = routines_[i].root.promise();
-        WaitState& w = p.wait;
-        if (Time::frame_ <= w.suspendFrame) continue;
-        bool ready = false;
-        switch (w.kind) {
-            case WaitKind::NextFrame:
-                ready = true;
-                break;
-            case WaitKind::Seconds:
-                ready = Time::time_ >= w.deadline;
-                break;
-            case WaitKind::Until: {
-                Behaviour* owner = routines_[i].owner;
-                try {
-                    ready = w.until();
-                } catch (...) {
-                    ReportException(owner, "routine condition", std::current_exception());
-                    KillRoutine(routines_[i]);
-                    continue;
-                }
-                break;
-            }
-            case WaitKind::None:
-                ready = false;
-                break;
-        }
-        if (!ready || routines_[i].cancelled) continue;
-        std::coroutine_handle<> leaf = w.leaf;
-        w.kind = WaitKind::None;
-        w.until = nullptr;
-        routines_[i].running = true;
-        leaf.resume();
-        RoutineEntry& e = routines_[i];  // the list may have grown during the step
-        e.running = false;
-        if (e.cancelled) {
-            if (e.root) e.root.destroy();
-            e.root = {};
-        } else if (e.root.done()) {
-            if (e.root.promise().error) ReportException(e.owner, "routine", e.root.promise().error);
-            KillRoutine(e);
-        }
-    }
-    std::erase_if(routines_, [](const RoutineEntry& e) { return e.cancelled && !e.running; });
-}
-
-void Engine::AddInvoke(Behaviour& owner, std::string name, std::function<void()> fn, float delay) {
-    double d = delay > 0 ? delay : 0;
-    invokes_.push_back({&owner, owner.Token(), std::move(name), std::move(fn), Time::time_ + d});
-    ++owner.invokeCount_;
-}
-
-void Engine::CancelInvoke(Behaviour& owner, std::string_view name) {
-    for (auto& e : invokes_)
-        if (!e.cancelled && e.owner == &owner && (name.empty() || e.name == name)) {
-            e.cancelled = true;
-            --owner.invokeCount_;
-        }
-}
-
-bool Engine::IsInvoking(const Behaviour& owner, std::string_view name) const {
-    for (auto& e : invokes_)
-        if (!e.cancelled && e.owner == &owner && (name.empty() || e.name == name)) return true;
-    return false;
-}
-
-void Engine::RunInvokes() {
-    size_t n = invokes_.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (invokes_[i].cancelled || !invokes_[i].token->alive || Time::time_ < invokes_[i].due)
-            continue;
-        invokes_[i].cancelled = true;
-        Behaviour* owner = invokes_[i].owner;
-        --owner->invokeCount_;
-        // Both leave the entry: the handler may invoke again and so move the list.
-        auto fn = std::move(invokes_[i].fn);
-        std::string name = invokes_[i].name;
-        Guard(owner, name.c_str(), fn);
-    }
-    std::erase_if(invokes_, [](const InvokeEntry& e) { return e.cancelled || !e.token->alive; });
-}
-
-void Engine::AddRealtimeDelay(double seconds, const Object* owner, std::function<void()> fn) {
-    delays_.push_back({owner ? owner->Token() : nullptr, owner != nullptr,
-                       Time::realtime_ + std::max(0.0, seconds), std::move(fn)});
-}
-
-void Engine::RunRealtimeDelays() {
-    if (delays_.empty()) return;
-    std::vector<DelayEntry> due;
-    std::vector<DelayEntry> keep;
-    for (auto& d : delays_) (Time::realtime_ >= d.due ? due : keep).push_back(std::move(d));
-    delays_ = std::move(keep);
-    for (auto& d : due) {
-        if (d.owned && !(d.owner && d.owner->alive)) continue;
-        Guard(d.owner ? d.owner->object : nullptr, "real-time delay", d.fn);
-    }
 }
 
 }  // namespace eng

@@ -8,11 +8,13 @@
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <unordered_set>
 #include <vector>
 
+#include "engine/core/BehaviourList.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/MainThread.h"
-#include "engine/core/Routine.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorkerTasks.h"
 
@@ -82,25 +84,18 @@ class Engine {
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
     GameObject* FindByPath(std::string_view path) const;
+    // How many behaviours the Update and the LateUpdate phases call: those enabled on an active
+    // object, started, whose class overrides the callback.
+    size_t UpdateCount() const { return updateList_.size(); }
+    size_t LateUpdateCount() const { return lateUpdateList_.size(); }
 
     // Scenes.
     void RequestSceneLoad(std::string name);
     // Loads now; false (with an error logged) when the scene is unknown or its file is bad, and
     // then the current scene stays.
     bool LoadSceneNow(const std::string& name);
-    void ReplaceActiveScene(std::unique_ptr<Scene> scene);
 
-    // Routines and delayed calls.
-    Coroutine AdoptRoutine(Behaviour& owner, Routine r);
-    void StopRoutine(Behaviour& owner, uint64_t id);
-    void StopRoutines(Behaviour& owner);
-    bool IsRoutineRunning(uint64_t id) const;
-    size_t RoutineCount() const { return routines_.size(); }
-    void AddInvoke(Behaviour& owner, std::string name, std::function<void()> fn, float delay);
-    void CancelInvoke(Behaviour& owner, std::string_view name);
-    bool IsInvoking(const Behaviour& owner, std::string_view name) const;
-    void AddRealtimeDelay(double seconds, const Object* owner, std::function<void()> fn);
-
+    Scheduler& scheduler() { return scheduler_; }  // routines, delayed calls, real-time delays
     MainThreadQueue& mainThread() { return mainQueue_; }
     WorkerTasks& workers() { return workers_; }
 
@@ -111,7 +106,13 @@ class Engine {
     void ReportException(const Object* who, const char* what, const std::exception_ptr& e);
     std::function<void(const std::string&)> onException;  // the crash-report sink
 
-    // Lifecycle plumbing for GameObject and Behaviour.
+  private:
+    // The lifecycle plumbing: objects and components report what happens to them, builders
+    // (scene loading, cloning) hand over what they built.
+    friend class GameObject;
+    friend class Behaviour;
+    friend class Cloner;
+    friend class SceneLoader;
     void Register(GameObject& go);
     void RegisterBehaviour(Behaviour& b);
     void Wake(GameObject& root);  // Awake/OnEnable for a freshly built active tree
@@ -122,65 +123,47 @@ class Engine {
     void OnBecameInactive(GameObject& go);
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
+    void RefreshFrameLists(Behaviour& b);
 
-  private:
     template <bool Late>
     void DispatchFrameCallback();
     void RunStarts();
-    void RunInvokes();
-    void RunRoutines();
-    void RunRealtimeDelays();
-    void FlushDestroys();
-    void FreeObject(GameObject* go);
-    void UnloadScene(Scene& scene);
-    void Compact();
     void Broadcast(void (Behaviour::*fn)(bool), bool v, const char* what);
+    void UnloadScene(Scene& scene);
 
-    struct RoutineEntry {
-        uint64_t id;
-        Behaviour* owner;
-        std::shared_ptr<LifeToken> token;
-        Routine::Handle root;
-        bool running = false;
-        bool cancelled = false;
-    };
-    struct InvokeEntry {
-        Behaviour* owner;
-        std::shared_ptr<LifeToken> token;
-        std::string name;
-        std::function<void()> fn;
-        double due;
-        bool cancelled = false;
-    };
-    struct DelayEntry {
-        std::shared_ptr<LifeToken> owner;
-        bool owned;
-        double due;
-        std::function<void()> fn;
-    };
-    void KillRoutine(RoutineEntry& e);
+    // A dead component runs nothing more; Retire is where it dies.
     void Retire(Component& c);
     void Retire(GameObject& go);
+
+    // Deferred destroys, in named steps. A batch is what the destroy queue held, with the whole
+    // tree of each object.
+    struct DestroyBatch {
+        std::vector<GameObject*> objects;    // each parent before its children
+        std::vector<Component*> components;  // destroyed on their own
+        std::unordered_set<GameObject*> members;
+    };
+    void FlushDestroys();
+    DestroyBatch TakeDestroyQueue();
+    void SayFarewells(DestroyBatch& batch);
+    void Farewell(Behaviour& b);
+    void TakeStrayChildren(DestroyBatch& batch, size_t from, size_t to);
+    void DropQueuedMembers(const DestroyBatch& batch);
+    void ForgetDeadStarts();
+    void DetachComponents(const std::vector<Component*>& components);
+    void FreeObjects(const std::vector<GameObject*>& objects);
 
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> persistentScene_;
     std::map<GameObject*, std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> order_;
-    std::map<int, std::vector<Behaviour*>> behaviours_;  // by execution order, scene order within
-    // The same, for Update and LateUpdate only: a behaviour that does not override one of them
-    // leaves that list for good after its first call.
-    std::map<int, std::vector<Behaviour*>> updateLists_;
-    std::map<int, std::vector<Behaviour*>> lateLists_;
+    BehaviourList behaviours_;  // every behaviour not yet destroyed
+    BehaviourList updateList_;
+    BehaviourList lateUpdateList_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> startsRunning_;  // the Starts of this frame, while they run
     std::vector<Object*> destroyQueue_;
-    bool needsCompact_ = false;
-    int walkingLists_ = 0;  // passes over the behaviour lists under way
-    std::vector<RoutineEntry> routines_;
-    std::vector<InvokeEntry> invokes_;
-    std::vector<DelayEntry> delays_;
-    uint64_t nextRoutineId_ = 1;
+    Scheduler scheduler_;
     uint64_t nextSeq_ = 1;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
@@ -12,7 +13,6 @@ namespace eng {
 
 class Transform;
 class Scene;
-class Behaviour;
 
 class GameObject final : public Object {
   public:
@@ -33,7 +33,7 @@ class GameObject final : public Object {
 
     template <class T, class... A>
     T& AddComponent(A&&... args) {
-        auto c = std::make_unique<T>(std::forward<A>(args)...);
+        auto c = MakeComponent<T>(std::forward<A>(args)...);
         T& ref = *c;
         Attach(std::move(c));
         return ref;

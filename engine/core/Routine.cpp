@@ -6,36 +6,20 @@ namespace eng {
 
 void RoutinePromise::unhandled_exception() { error = std::current_exception(); }
 
-namespace {
-void Record(std::coroutine_handle<RoutinePromise> h, WaitKind kind, double deadline,
-            std::function<bool()> until) {
-    WaitState& w = h.promise().Root()->wait;
-    w.kind = kind;
-    w.deadline = deadline;
-    w.suspendFrame = Time::frameCount();
-    w.until = std::move(until);
-    w.leaf = h;
-}
-}  // namespace
-
-void NextFrame::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-    Record(h, WaitKind::NextFrame, 0, nullptr);
-}
-
-void WaitForSeconds::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-    double s = seconds > 0 ? seconds : 0;  // NaN and negative waits last one frame
-    Record(h, WaitKind::Seconds, Time::timeAsDouble() + s, nullptr);
-}
-
 void WaitUntil::await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-    Record(h, WaitKind::Until, 0, std::move(condition));
+    RoutinePromise& root = *h.promise().Root();
+    root.wait.kind = WaitKind::Until;
+    root.wait.suspendFrame = Time::frameCount();
+    root.wait.leaf = h;
+    root.until = std::move(condition);
 }
 
 void Routine::await_suspend(Handle parent) noexcept {
     RoutinePromise& child = h_.promise();
-    child.parent = &parent.promise();
     child.continuation = parent;
-    parent.promise().Root()->wait = std::move(child.wait);
+    RoutinePromise& root = *parent.promise().Root();
+    root.wait = child.wait;
+    root.until = std::move(child.until);
 }
 
 void Routine::await_resume() {

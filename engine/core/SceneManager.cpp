@@ -18,11 +18,6 @@ std::map<std::string, std::string, std::less<>>& SceneManager::Json() {
     return m;
 }
 
-std::map<std::string, SceneManager::Builder, std::less<>>& SceneManager::Builders() {
-    static std::map<std::string, Builder, std::less<>> m;
-    return m;
-}
-
 void SceneManager::LoadScene(std::string_view name) {
     Engine::Current().RequestSceneLoad(std::string(name));
 }
@@ -35,14 +30,8 @@ std::string SceneManager::ActiveSceneName() {
 void SceneManager::RegisterSceneJson(std::string name, std::string json) {
     Json()[std::move(name)] = std::move(json);
 }
-void SceneManager::RegisterSceneBuilder(std::string name, Builder b) {
-    Builders()[std::move(name)] = std::move(b);
-}
 
-void SceneManager::ClearRegistered() {
-    Json().clear();
-    Builders().clear();
-}
+void SceneManager::ClearRegistered() { Json().clear(); }
 
 void SceneManager::SetAssetsDir(std::string dir) { g_assetsDir = std::move(dir); }
 const std::string& SceneManager::AssetsDir() { return g_assetsDir; }
@@ -68,14 +57,9 @@ bool SceneManager::FindSceneJson(std::string_view name, std::string& json, std::
     return true;
 }
 
-const SceneManager::Builder* SceneManager::FindBuilder(std::string_view name) {
-    auto it = Builders().find(name);
-    return it == Builders().end() ? nullptr : &it->second;
-}
-
 bool SceneManager::Exists(std::string_view name) {
     std::string j, s;
-    return FindBuilder(name) || FindSceneJson(name, j, s);
+    return FindSceneJson(name, j, s);
 }
 
 }  // namespace eng

@@ -1,23 +1,18 @@
 #pragma once
 // Scenes by name. A level file lives at assets/scenes/NAME.json; tests may register scene text
-// or a builder under a name. A load is carried out at the end of the frame.
-#include <functional>
+// under a name. A load is carried out at the end of the frame.
 #include <map>
 #include <string>
 #include <string_view>
 
 namespace eng {
 
-class Scene;
-
 class SceneManager {
   public:
-    using Builder = std::function<void(Scene&)>;
     static void LoadScene(std::string_view name);
     static std::string ActiveSceneName();
 
     static void RegisterSceneJson(std::string name, std::string json);
-    static void RegisterSceneBuilder(std::string name, Builder builder);
     static void ClearRegistered();
     // Where scene and prefab files are looked up (default: the assets folder).
     static void SetAssetsDir(std::string dir);
@@ -25,12 +20,10 @@ class SceneManager {
 
     // The scene's text (registered, or read from its file); false when there is none.
     static bool FindSceneJson(std::string_view name, std::string& json, std::string& source);
-    static const Builder* FindBuilder(std::string_view name);
     static bool Exists(std::string_view name);
 
   private:
     static std::map<std::string, std::string, std::less<>>& Json();
-    static std::map<std::string, Builder, std::less<>>& Builders();
 };
 
 }  // namespace eng

@@ -97,8 +97,6 @@ void Transform::SetSiblingIndex(int index) {
     c.insert(c.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* p = this; p; p = p->parent_)
         if (p == &ancestor) return true;

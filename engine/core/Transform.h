@@ -25,7 +25,6 @@ class Transform : public Component {
     const std::vector<Transform*>& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
-    void SetAsLastSibling();
     bool IsChildOf(const Transform& ancestor) const;
     Transform* Find(std::string_view childName) const;  // direct children, by name
 

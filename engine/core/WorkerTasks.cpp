@@ -15,7 +15,7 @@ void WorkerTasks::Run(std::function<void()> work, std::function<void()> onMain,
 }
 
 void WorkerTasks::Delay(int milliseconds, const Object* owner, std::function<void()> onMain) {
-    Engine::Current().AddRealtimeDelay(milliseconds / 1000.0, owner, std::move(onMain));
+    Engine::Current().scheduler().AddRealtimeDelay(milliseconds / 1000.0, owner, std::move(onMain));
 }
 
 namespace {

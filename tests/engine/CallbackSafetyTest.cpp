@@ -137,7 +137,7 @@ TEST_F(CallbackSafety, ARoutineThatFailsBeforeItsFirstWaitIsReported) {
     Coroutine c = f.StartCoroutine(f.FailAtOnce());
     EXPECT_FALSE(c.IsRunning());
     EXPECT_TRUE(Debug::Contains(LogLevel::Error, "failed before waiting"));
-    EXPECT_EQ(engine().RoutineCount(), 0u);
+    EXPECT_EQ(engine().scheduler().RoutineCount(), 0u);
 }
 
 }  // namespace

@@ -278,6 +278,17 @@ TEST_F(Lifecycle, CallbackOrderByHowAnObjectComesAndGoes) {
          " | destroy destroyed c.Update c.LateUpdate a.OnDisable a.OnDestroy b.OnDisable"
          " b.OnDestroy"
          " | c.Update c.LateUpdate"},
+        {"deactivated before its turn: skipped that frame, back in its place when reactivated",
+         R"({"name":"A","components":[{"type":"Tracer","fields":{"label":"a"}}]},
+            {"name":"B","components":[{"type":"Tracer","fields":{"label":"b"}}]},
+            {"name":"C","components":[{"type":"Tracer","fields":{"label":"c"}}]})",
+         {{2, [&] { find("B")->SetActive(false); }}, {3, [&] { find("B")->SetActive(true); }}},
+         3,
+         "a.Awake a.OnEnable b.Awake b.OnEnable c.Awake c.OnEnable"
+         " | a.Start b.Start c.Start a.Update b.Update c.Update a.LateUpdate b.LateUpdate"
+         " c.LateUpdate"
+         " | b.OnDisable a.Update c.Update a.LateUpdate c.LateUpdate"
+         " | b.OnEnable a.Update b.Update c.Update a.LateUpdate b.LateUpdate c.LateUpdate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

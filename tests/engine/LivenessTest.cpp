@@ -172,7 +172,7 @@ TEST_F(Liveness, NothingRunsAgainstAnObjectOfAnUnloadedScene) {
             EXPECT_FALSE(stored);
             EXPECT_FALSE(storedObject);
             EXPECT_FALSE(Victim::CoinsChanged.HasListeners());
-            EXPECT_EQ(engine().RoutineCount(), 0u);
+            EXPECT_EQ(engine().scheduler().RoutineCount(), 0u);
             EXPECT_EQ(engine().FindObjectOfType<Victim>(), nullptr);
         }
     }

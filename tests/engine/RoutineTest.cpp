@@ -49,6 +49,27 @@ class Runner : public Behaviour {
     }
 };
 
+// Counts its routine frames as they go, and the steps its routines take.
+class Looper : public Behaviour {
+  public:
+    struct FrameEnd {
+        int* ended;
+        ~FrameEnd() { ++*ended; }
+    };
+    int ticks = 0;
+    Routine Loop(int* ended) {
+        FrameEnd end{ended};
+        for (;;) {
+            co_await NextFrame{};
+            ++ticks;
+        }
+    }
+    Routine Nested(int* ended) {
+        FrameEnd end{ended};
+        co_await Loop(ended);
+    }
+};
+
 class Routines : public EngineFixture {
   protected:
     Runner& r() {
@@ -97,13 +118,41 @@ TEST_F(Routines, DeactivationEndsRoutinesAndReactivationDoesNotResumeThem) {
     r().gameObject().SetActive(true);
     Step(5);
     EXPECT_EQ(r().log, (std::vector<std::string>{"begin", "tick@1"}));
-    EXPECT_EQ(engine().RoutineCount(), 0u);
+    EXPECT_EQ(engine().scheduler().RoutineCount(), 0u);
 }
 
 TEST_F(Routines, AStepThatDeactivatesItsObjectFinishesItsSynchronousPart) {
     r().StartCoroutine(r().SelfDeactivating());
     Step(2);
     EXPECT_EQ(r().log, (std::vector<std::string>{"before", "after deactivation, same step"}));
+}
+
+TEST_F(Routines, ADyingObjectEndsItsOwnRoutinesAtOnceAndNoOthers) {
+    int ended = 0;
+    std::vector<Looper*> loopers;
+    for (int i = 0; i < 200; ++i) {
+        auto& l = GameObject::Create("looper").AddComponent<Looper>();
+        l.StartCoroutine(l.Loop(&ended));
+        l.StartCoroutine(l.Nested(&ended));
+        loopers.push_back(&l);
+    }
+    Step();
+    for (size_t i = 0; i < loopers.size(); i += 2) Destroy(&loopers[i]->gameObject());
+    EXPECT_EQ(ended, 100 * 3);  // a loop, and a routine awaiting another, for each
+    EXPECT_EQ(engine().scheduler().RoutineCount(), 200u);
+    Step();
+    int survivorTicks = 0;
+    for (size_t i = 1; i < loopers.size(); i += 2) survivorTicks += loopers[i]->ticks;
+    EXPECT_EQ(survivorTicks, 100 * 4);  // two frames of two loops each
+
+    Looper& resting = *loopers[1];
+    resting.gameObject().SetActive(false);
+    EXPECT_EQ(ended, 100 * 3 + 3);
+    EXPECT_EQ(engine().scheduler().RoutineCount(), 198u);
+    resting.gameObject().SetActive(true);
+    Step();
+    EXPECT_EQ(resting.ticks, 4);
+    EXPECT_EQ(loopers[3]->ticks, 6);
 }
 
 TEST_F(Routines, StopCoroutineAndDestroyEndThem) {
@@ -115,7 +164,7 @@ TEST_F(Routines, StopCoroutineAndDestroyEndThem) {
     r().StartCoroutine(r().Counting(5, 0));
     Destroy(&r().gameObject());
     Step(3);
-    EXPECT_EQ(engine().RoutineCount(), 0u);
+    EXPECT_EQ(engine().scheduler().RoutineCount(), 0u);
 }
 
 TEST_F(Routines, ExceptionInAStepIsLoggedAndEndsOnlyThatRoutine) {
@@ -159,6 +208,15 @@ TEST_F(Routines, InvokeFiresEachRequestOnceAndEndsWithItsBehaviour) {
     runner().StepFrame(0.2f);
     runner().StepFrame(0.2f);
     EXPECT_EQ(calls, 2);
+}
+
+TEST_F(Routines, DelayedCallsDueInAFrameRunBeforeTheRoutinesDueInIt) {
+    r().StartCoroutine(r().Counting(1, 0.5f));
+    r().Invoke(
+        "Ring", [this] { r().log.push_back("invoke@" + std::to_string(Time::frameCount())); },
+        0.5f);
+    runner().StepFrame(0.6f);
+    EXPECT_EQ(r().log, (std::vector<std::string>{"begin", "invoke@1", "tick@1", "end"}));
 }
 
 TEST_F(Routines, MainThreadPostsNeverArriveInsideTheCallThatMadeThem) {
