@@ -38,7 +38,7 @@ class AnalyticsLevel : public EngineFixture {
     }
     // The wall clock of the next engine starts this much later than the first one's.
     void Configure(eng::HeadlessOptions& o) override {
-        o.startUtc = o.startUtc.AddSeconds(clockOffset_);
+        o.startUtc = o.startUtc->AddSeconds(clockOffset_);
     }
     double clockOffset_ = 0;
 
