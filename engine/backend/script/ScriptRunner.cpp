@@ -273,8 +273,8 @@ void ScriptRunner::ExpectFile(const ScriptCommand& c) {
         Failed("expected a value at " + c.pointer + " in " + Quote(c.path) + "; there is none");
     const auto& saved = (*parsed.value)[*pointer];
     if (!SameValue(saved, c))
-        Failed("expected " + c.pointer + " in " + Quote(c.path) + " to be " + c.text + ", it is " +
-               JsonFiles::Dump(saved));
+        Failed("expected " + c.pointer + " in " + Quote(c.path) + " to be " +
+               (c.quoted ? Quote(c.text) : c.text) + ", it is " + JsonFiles::Dump(saved));
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -151,7 +152,9 @@ void SdlFrontEnd::StartEngine() {
     }
 
     UpdateScreenSize();
-    engine_->onRender = [this] { Render(); };
+    engine_->onRender = [this] {
+        if (paintEveryFrame_) Render();
+    };
     Assets::LoadDefaults();
 
     if (options_.audio && !offscreen)
@@ -373,7 +376,7 @@ void SdlFrontEnd::Frame(float dt) {
     capture_ = capture_ || !options_.screenshot.empty();
     engine_->Tick(dt);
     ApplySleepSetting();
-    SDL_RenderPresent(renderer_);
+    if (paintEveryFrame_) SDL_RenderPresent(renderer_);
 }
 
 bool SdlFrontEnd::TakeScreenshot(const std::string& file, std::string& error) {
@@ -386,6 +389,10 @@ bool SdlFrontEnd::TakeScreenshot(const std::string& file, std::string& error) {
         error = "no frame could be drawn";
         return false;
     }
+    // A script names its pictures by where they go; the folder is made for them.
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     if (!PngWriter::Write(file, lastWidth_, lastHeight_, lastFrame_.data(), &error)) {
         error = "could not write the screenshot " + file + ": " + error;
         return false;
@@ -394,6 +401,9 @@ bool SdlFrontEnd::TakeScreenshot(const std::string& file, std::string& error) {
 }
 
 int SdlFrontEnd::RunScript() {
+    // Nobody watches an offscreen script between its pictures, and painting is most of a frame's
+    // cost there; each picture paints the frame it shows.
+    paintEveryFrame_ = false;
     ScriptRunner script(*this, options_.script, Application::identity().firstScene, std::cout,
                         std::cerr);
     const int code = script.RunFile(options_.script);

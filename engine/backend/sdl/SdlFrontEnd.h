@@ -117,6 +117,7 @@ class SdlFrontEnd final : public ScriptHost {
     std::unique_ptr<SdlAudioDevice> audio_;
     bool running_ = true;
     bool capture_ = false;
+    bool paintEveryFrame_ = true;
     bool mouseDown_ = false;
     // What the window manager said, applied once per frame so that a minimise that arrives
     // with its focus loss becomes one pause.
