@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "  --time-zone +HH:MM    the local zone's offset from UTC (default UTC; headless and\n"
     "                        screenshot runs)\n"
     "  --quiet               do not echo the log to the console\n"
-    "  --help                show this text\n";
+    "  --help                show this text\n"
+    "A script stops with exit code 2 at a line that cannot run, and 3 at a failed expect.\n";
 
 struct Options {
     bool headless = false;

@@ -255,8 +255,9 @@ TEST_F(ScriptStage, LinesThatCannotRunAndExpectationsThatFailStopTheRun) {
         EXPECT_EQ(err.rfind("stage.play:" + std::to_string(c.line) + ": ", 0), 0u) << err;
         EXPECT_NE(err.find(c.message), std::string::npos) << err;
         // Every line is checked before the first one runs.
-        if (c.code == 2 && std::string(c.script).find("bogus") != std::string::npos)
+        if (c.code == 2 && std::string(c.script).find("bogus") != std::string::npos) {
             EXPECT_EQ(Time::frameCount(), before);
+        }
     }
 }
 
