@@ -1,16 +1,21 @@
 // The game's entry point: the desktop window by default, or headless runs for tests, benchmarks
-// and simulation.
+// and simulation, and play scripts for both headless and offscreen runs.
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/GameRegistration.h"
+#include "app/Product.h"
 #include "engine/backend/headless/HeadlessRunner.h"
+#include "engine/backend/script/ScriptRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/DataFolder.h"
+#include "engine/platform/Application.h"
 #include "engine/text/Culture.h"
+#include "engine/text/DateTime.h"
 #ifdef RESTAURANT_HAS_SDL
 #include "engine/backend/sdl/SdlFrontEnd.h"
 #endif
@@ -23,18 +28,28 @@ constexpr const char* kUsage =
     "  --frames N            run N frames, then quit (headless and screenshot runs)\n"
     "  --scene NAME          open this scene first (default InitialLoadingScene)\n"
     "  --data-dir DIR        keep the save file and preferences in DIR\n"
-    "  --seed N              seed of the random generator (headless)\n"
     "  --screenshot FILE     run the frames offscreen and write the last one as PNG\n"
+    "  --script FILE         play the script FILE instead of a number of frames (headless and\n"
+    "                        screenshot runs)\n"
+    "  --seed N              seed of the random generator (headless and screenshot runs)\n"
+    "  --start-time TIME     the wall clock's start, ISO 8601 UTC such as 2026-05-01T12:00:00Z\n"
+    "                        (headless and screenshot runs)\n"
+    "  --time-zone +HH:MM    the local zone's offset from UTC (default UTC; headless and\n"
+    "                        screenshot runs)\n"
     "  --quiet               do not echo the log to the console\n"
-    "  --help                show this text\n";
+    "  --help                show this text\n"
+    "A script stops with exit code 2 at a line that cannot run, and 3 at a failed expect.\n";
 
 struct Options {
     bool headless = false;
     int frames = -1;
-    std::string scene = "InitialLoadingScene";
+    std::string scene;
     std::string dataDir;
     std::string screenshot;
+    std::string script;
     unsigned seed = 12345;
+    std::optional<eng::DateTime> startUtc;
+    std::optional<int> utcOffsetMinutes;
     bool quiet = false;
 };
 
@@ -46,17 +61,61 @@ bool ParseInt(const char* text, long long min, long long max, long long& out) {
     return true;
 }
 
+// ISO 8601 only ("2026-05-01T12:00:00Z"; a time without a zone mark is UTC too).
+std::optional<eng::DateTime> ParseStartTime(std::string_view text) {
+    if (text.find('T') == std::string_view::npos) return std::nullopt;
+    auto t = eng::DateTime::TryParse(text, eng::Culture::Invariant());
+    if (!t) return std::nullopt;
+    return eng::DateTime(t->ToUniversalTime().Ticks(), eng::DateTimeKind::Utc);
+}
+
+// "+HH:MM" or "-HH:MM" (up to 14 hours), or "UTC".
+std::optional<int> ParseZone(std::string_view text) {
+    if (text == "UTC" || text == "Z") return 0;
+    if (text.size() != 6 || (text[0] != '+' && text[0] != '-') || text[3] != ':')
+        return std::nullopt;
+    auto digit = [&](size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (!digit(1) || !digit(2) || !digit(4) || !digit(5)) return std::nullopt;
+    const int hours = (text[1] - '0') * 10 + (text[2] - '0');
+    const int minutes = (text[4] - '0') * 10 + (text[5] - '0');
+    if (minutes >= 60 || hours * 60 + minutes > 14 * 60) return std::nullopt;
+    return (text[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
+}
+
 int Fail(const std::string& message) {
     std::fprintf(stderr, "restaurant: %s\n%s", message.c_str(), kUsage);
     return 2;
 }
 
+// Headless and offscreen runs repeat exactly: this seed, wall clock and zone, worker tasks
+// finished between frames, and no network.
+eng::RunSettings RepeatableRun(const Options& o) {
+    eng::RunSettings s;
+    s.dataDir = o.dataDir;
+    s.seed = o.seed;
+    if (o.startUtc) s.startUtc = o.startUtc;
+    s.utcOffsetMinutes = o.utcOffsetMinutes.value_or(0);
+    s.resetGame = game::ResetGameStatics;
+    return s;
+}
+
 int RunHeadless(const Options& o) {
     eng::HeadlessOptions ho;
-    ho.dataDir = o.dataDir;
-    ho.seed = o.seed;
+    static_cast<eng::RunSettings&>(ho) = RepeatableRun(o);
     eng::HeadlessRunner runner(ho);
-    if (!runner.LoadScene(o.scene)) return 1;
+    const std::string scene = o.scene.empty() ? eng::Application::identity().firstScene : o.scene;
+    if (!runner.LoadScene(scene)) return 1;
+    if (!o.script.empty()) {
+        eng::ScriptRunner script(runner, o.script, eng::Application::identity().firstScene,
+                                 std::cout, std::cerr);
+        if (int code = script.RunFile(o.script); code != 0) return code;
+        runner.engine().Quit();
+        std::printf("Played %s headless: %lld frames (%.1f s of game time), ending in '%s'.\n",
+                    o.script.c_str(), script.framesRun(),
+                    static_cast<double>(script.framesRun()) * runner.step(),
+                    eng::SceneManager::ActiveSceneName().c_str());
+        return 0;
+    }
     int frames = o.frames < 0 ? 600 : o.frames;
     for (int i = 0; i < frames && !runner.engine().quitRequested(); ++i) runner.Step();
     runner.engine().Quit();
@@ -69,13 +128,10 @@ int RunHeadless(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
+    bool repeatableOnly = false;  // an option that only a headless or offscreen run takes
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
-        auto value = [&](const char* what) -> const char* {
-            if (i + 1 >= argc) return nullptr;
-            (void)what;
-            return argv[++i];
-        };
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         long long n = 0;
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
@@ -85,46 +141,77 @@ int main(int argc, char** argv) {
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (a == "--frames") {
-            const char* v = value("frames");
+            const char* v = value();
             if (!v || !ParseInt(v, 0, 100000000, n))
                 return Fail("--frames needs a number of frames");
             o.frames = static_cast<int>(n);
         } else if (a == "--seed") {
-            const char* v = value("seed");
+            const char* v = value();
             if (!v || !ParseInt(v, 0, 4294967295LL, n)) return Fail("--seed needs a number");
             o.seed = static_cast<unsigned>(n);
         } else if (a == "--scene") {
-            const char* v = value("scene");
+            const char* v = value();
             if (!v) return Fail("--scene needs a scene name");
             o.scene = v;
         } else if (a == "--data-dir") {
-            const char* v = value("data-dir");
+            const char* v = value();
             if (!v) return Fail("--data-dir needs a folder");
             o.dataDir = v;
         } else if (a == "--screenshot") {
-            const char* v = value("screenshot");
+            const char* v = value();
             if (!v) return Fail("--screenshot needs a file name");
             o.screenshot = v;
+        } else if (a == "--script") {
+            const char* v = value();
+            if (!v) return Fail("--script needs a script file");
+            o.script = v;
+            repeatableOnly = true;
+        } else if (a == "--start-time") {
+            const char* v = value();
+            if (!v || !(o.startUtc = ParseStartTime(v)))
+                return Fail("--start-time needs an ISO 8601 time such as 2026-05-01T12:00:00Z");
+            repeatableOnly = true;
+        } else if (a == "--time-zone") {
+            const char* v = value();
+            if (!v || !(o.utcOffsetMinutes = ParseZone(v)))
+                return Fail("--time-zone needs an offset such as +03:00 or -05:30");
+            repeatableOnly = true;
         } else {
             return Fail("unknown option " + std::string(a));
         }
     }
+    const bool offscreen = !o.headless && !o.screenshot.empty();
+    if (repeatableOnly && !o.headless && !offscreen)
+        return Fail("--script, --start-time and --time-zone need --headless or --screenshot");
+    if (!o.script.empty() && o.frames >= 0)
+        return Fail("--frames and --script do not go together: the script says how long to play");
     if (o.quiet) eng::Debug::SetEchoToStderr(false);
+    game::InstallProduct();
     game::RegisterGameComponents();
-    if (!o.dataDir.empty()) eng::DataFolder::Set(o.dataDir);
 #ifdef RESTAURANT_HAS_SDL
     if (!o.headless) {
-        // The player's own culture writes and reads the stored date-times; headless runs stay
-        // on the invariant one so they repeat exactly.
-        eng::Culture::SetCurrent(eng::Culture::FromEnvironment());
         eng::SdlOptions so;
         so.scene = o.scene;
         so.frames = o.frames;
         so.screenshot = o.screenshot;
+        so.script = o.script;
+        if (offscreen) {
+            so.run = RepeatableRun(o);
+        } else {
+            // The player's own culture writes and reads the stored date-times; the other runs
+            // stay on the invariant one so they repeat exactly.
+            eng::Culture::SetCurrent(eng::Culture::FromEnvironment());
+            so.run = eng::RunSettings::Window();
+            so.run.dataDir = o.dataDir;
+            so.run.resetGame = game::ResetGameStatics;
+        }
         return eng::RunSdl(so);
     }
 #else
-    if (!o.headless) std::fputs("This build has no desktop window; running headless.\n", stderr);
+    if (!o.headless) {
+        if (!o.screenshot.empty()) return Fail("this build has no renderer for --screenshot");
+        std::fputs("This build has no desktop window; running headless.\n", stderr);
+    }
 #endif
     return RunHeadless(o);
 }

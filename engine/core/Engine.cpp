@@ -77,6 +77,7 @@ void Engine::Tick(float dt) {
     if (onAdvance) onAdvance(dt);
 
     for (auto& s : systems_) Guard(nullptr, "input", [&] { s->BeginFrame(); });
+    workers_.FinishBetweenFrames();  // tasks started before this frame, outside any frame
     mainQueue_.Drain();
     scheduler_.RunRealtimeDelays();
     for (auto& s : systems_) Guard(nullptr, "pointer events", [&] { s->PointerEvents(); });
@@ -94,6 +95,7 @@ void Engine::Tick(float dt) {
         std::string name = std::move(pendingScene_);
         LoadSceneNow(name);
     }
+    workers_.FinishBetweenFrames();
 }
 
 // The lists hold exactly the behaviours to call, so a pass reads nothing of a behaviour but what
@@ -491,20 +493,51 @@ void Engine::DontDestroyOnLoad(GameObject& go) {
     for (GameObject* g : tree) g->scene_ = persistentScene_.get();
 }
 
+namespace {
+// One step of an object path: a name, and which of the objects with that name ("Coin#2" is the
+// third; no mark is the first).
+struct PathStep {
+    std::string_view name;
+    size_t index = 0;
+    bool indexed = false;
+};
+
+PathStep ReadStep(std::string_view step) {
+    const size_t mark = step.rfind('#');
+    if (mark == std::string_view::npos || mark + 1 == step.size()) return {step, 0};
+    size_t index = 0;
+    for (size_t i = mark + 1; i < step.size(); ++i) {
+        if (step[i] < '0' || step[i] > '9' || index > 100000) return {step, 0};
+        index = index * 10 + static_cast<size_t>(step[i] - '0');
+    }
+    return {step.substr(0, mark), index, true};
+}
+
+Transform* FindChild(const Transform& parent, PathStep step) {
+    for (Transform* c : parent.children())
+        if (c->gameObject().IsAlive() && c->gameObject().name == step.name && step.index-- == 0)
+            return c;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* Engine::FindByPath(std::string_view path) const {
     size_t slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
+    PathStep root = ReadStep(path.substr(0, slash));
+    // Without a mark every root of that name is tried, so the path decides between them.
     for (GameObject* go : order_) {
-        if (!go->IsAlive() || go->transform().parent() || go->name != rootName) continue;
+        if (!go->IsAlive() || go->transform().parent() || go->name != root.name) continue;
+        if (root.indexed && root.index-- > 0) continue;
         Transform* t = &go->transform();
         std::string_view rest =
             slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         while (t && !rest.empty()) {
             size_t s = rest.find('/');
-            t = t->Find(rest.substr(0, s));
+            t = FindChild(*t, ReadStep(rest.substr(0, s)));
             rest = s == std::string_view::npos ? std::string_view{} : rest.substr(s + 1);
         }
         if (t) return &t->gameObject();
+        if (root.indexed) return nullptr;
     }
     return nullptr;
 }

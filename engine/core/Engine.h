@@ -83,6 +83,8 @@ class Engine {
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // "Root/Child/Grandchild" by names; "Name#i" is the i-th (from 0) of the objects named so
+    // where names repeat (clones of a template).
     GameObject* FindByPath(std::string_view path) const;
     // How many behaviours the Update and the LateUpdate phases call: those enabled on an active
     // object, started, whose class overrides the callback.

@@ -34,7 +34,7 @@ void RunWork(const std::function<void()>& work) {
 WorkerTasks::~WorkerTasks() { JoinAll(); }
 
 void WorkerTasks::Execute(Job job) {
-    if (mode_ == Mode::Manual) {
+    if (mode_ != Mode::Threads) {
         std::lock_guard lock(mutex_);
         pending_.push_back(std::move(job));
         return;

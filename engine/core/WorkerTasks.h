@@ -1,7 +1,9 @@
 #pragma once
 // Work off the main thread (the save read, HTTP) whose completion is posted back to the main
-// thread. In manual mode nothing runs until the test says so, so tests decide when a worker
-// finishes.
+// thread. The window runs it on real threads. Between frames (headless and offscreen runs) a task
+// started in a frame runs to its end before the next frame begins and is delivered in that
+// frame's main-thread phase, so a run repeats exactly on every machine. In manual mode nothing
+// runs until the test says so, so tests decide when a worker finishes.
 #include <atomic>
 #include <deque>
 #include <functional>
@@ -16,7 +18,7 @@ namespace eng {
 
 class WorkerTasks {
   public:
-    enum class Mode { Threads, Manual };
+    enum class Mode { Threads, BetweenFrames, Manual };
     // `work` runs on a worker; its exceptions are caught and logged. Then `onMain` runs on the
     // main thread (dropped if `owner` is gone).
     static void Run(std::function<void()> work, std::function<void()> onMain, const Object* owner);
@@ -29,6 +31,10 @@ class WorkerTasks {
     Mode mode() const { return mode_; }
     // Manual mode: runs the queued work items now (on this thread) and posts their completions.
     int RunPending();
+    // Between frames: the same, called by the frame driver; nothing in the other modes.
+    void FinishBetweenFrames() {
+        if (mode_ == Mode::BetweenFrames) RunPending();
+    }
     size_t PendingCount();
     void JoinAll();
 

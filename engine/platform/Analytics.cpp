@@ -5,9 +5,11 @@
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
@@ -19,12 +21,18 @@ namespace {
 
 AnalyticsSettingsRecord DefaultSettings() {
     AnalyticsSettingsRecord r;
-    r.applicationId = Analytics::kDefaultApplicationId;
+    r.applicationId = Application::identity().analyticsApplicationId;
     return r;
 }
 
 DependencyStatus g_status = DependencyStatus::Available;
-AnalyticsSettingsRecord g_settings = DefaultSettings();
+// Made at first use, so the defaults carry the identity the app set at start-up.
+std::optional<AnalyticsSettingsRecord> g_settings;
+
+AnalyticsSettingsRecord& Settings() {
+    if (!g_settings) g_settings = DefaultSettings();
+    return *g_settings;
+}
 std::vector<AnalyticsEvent> g_events;
 std::string g_failure;
 
@@ -58,26 +66,26 @@ void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus
 void Analytics::SetDependencyStatus(DependencyStatus status) { g_status = status; }
 
 void Analytics::SetApplicationId(std::string_view id) {
-    g_settings.applicationId = std::string(id);
+    Settings().applicationId = std::string(id);
     WriteSettings();
 }
 
 void Analytics::SetAnalyticsCollectionEnabled(bool on) {
-    g_settings.collectionEnabled = on;
+    Settings().collectionEnabled = on;
     WriteSettings();
 }
 
 void Analytics::SetSessionTimeoutDuration(double seconds) {
-    g_settings.sessionTimeoutSeconds = seconds;
+    Settings().sessionTimeoutSeconds = seconds;
     WriteSettings();
 }
 
 void Analytics::SetUserProperty(std::string_view name, std::string_view value) {
-    g_settings.userProperties[std::string(name)] = std::string(value);
+    Settings().userProperties[std::string(name)] = std::string(value);
     WriteSettings();
 }
 
-AnalyticsSettingsRecord Analytics::settings() { return g_settings; }
+AnalyticsSettingsRecord Analytics::settings() { return Settings(); }
 
 void Analytics::LogEvent(std::string_view name) { Record({std::string(name), {}}); }
 
@@ -95,7 +103,7 @@ std::string Analytics::SettingsFilePath() { return DataFolder::File(kSettingsFil
 
 void Analytics::Reset() {
     g_status = DependencyStatus::Available;
-    g_settings = DefaultSettings();
+    g_settings.reset();
     g_events.clear();
     g_failure.clear();
 }
@@ -103,11 +111,11 @@ void Analytics::Reset() {
 void Analytics::Record(AnalyticsEvent event) {
     if (!g_failure.empty()) throw AnalyticsError(g_failure);
     if (event.name.empty()) throw AnalyticsError("an event needs a name");
-    if (!g_settings.collectionEnabled) return;
+    if (!Settings().collectionEnabled) return;
 
     nlohmann::ordered_json line;
     line["time"] = Clock::UtcNow().ToIsoString();
-    line["app"] = g_settings.applicationId;
+    line["app"] = Settings().applicationId;
     line["event"] = event.name;
     nlohmann::ordered_json params = nlohmann::ordered_json::object();
     for (const AnalyticsParameter& p : event.parameters) params[p.name] = ParameterValue(p);
@@ -125,10 +133,10 @@ void Analytics::Record(AnalyticsEvent event) {
 
 void Analytics::WriteSettings() {
     nlohmann::ordered_json j;
-    j["applicationId"] = g_settings.applicationId;
-    j["collectionEnabled"] = g_settings.collectionEnabled;
-    j["sessionTimeoutSeconds"] = g_settings.sessionTimeoutSeconds;
-    j["userProperties"] = g_settings.userProperties;
+    j["applicationId"] = Settings().applicationId;
+    j["collectionEnabled"] = Settings().collectionEnabled;
+    j["sessionTimeoutSeconds"] = Settings().sessionTimeoutSeconds;
+    j["userProperties"] = Settings().userProperties;
     try {
         AtomicFile::WriteAtomic(SettingsFilePath(), JsonFiles::Dump(j, 2) + "\n", false);
     } catch (const std::exception& e) {

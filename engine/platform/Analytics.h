@@ -63,7 +63,6 @@ class Analytics {
     static constexpr const char* kSettingsFileName = "analytics_settings.json";
     // The service's own name for a finished tutorial.
     static constexpr const char* kEventTutorialComplete = "tutorial_complete";
-    static constexpr const char* kDefaultApplicationId = "restaurant-local";
 
     // Answers on the main thread in a later frame, never inside this call; with an owner, the
     // answer is dropped when the owner is gone.
@@ -72,7 +71,8 @@ class Analytics {
     // What later checks report (a front end without the service, or a test).
     static void SetDependencyStatus(DependencyStatus status);
 
-    // The identifier the service files events under; a setting of the scene or front end.
+    // The identifier the service files events under; a setting of the scene or front end, the
+    // product's (Application::identity()) until one is made.
     static void SetApplicationId(std::string_view id);
     static void SetAnalyticsCollectionEnabled(bool on);
     static void SetSessionTimeoutDuration(double seconds);

@@ -5,12 +5,13 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/Application.h"
 
 namespace eng {
 
 class AnalyticsSettings : public Behaviour {
   public:
-    std::string applicationId = Analytics::kDefaultApplicationId;
+    std::string applicationId = Application::identity().analyticsApplicationId;
 
     void Awake() override;
     void Fields(FieldVisitor& v) override;

@@ -16,11 +16,28 @@ std::atomic<RuntimePlatform> g_platform{RuntimePlatform::Headless};
 std::atomic<NetworkReachability> g_reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
 std::atomic<int> g_gcCount{0};
 
+// Read by workers too (the HTTP user agent); made at first use, whenever that is.
+std::mutex g_identityMutex;
+ProductIdentity& Identity() {
+    static ProductIdentity identity;
+    return identity;
+}
+
 std::mutex g_urlMutex;
 std::function<void(const std::string&)> g_openURL;
 std::string g_lastURL;
 int g_urlCount = 0;
 }  // namespace
+
+ProductIdentity Application::identity() {
+    std::lock_guard lock(g_identityMutex);
+    return Identity();
+}
+
+void Application::SetIdentity(ProductIdentity identity) {
+    std::lock_guard lock(g_identityMutex);
+    Identity() = std::move(identity);
+}
 
 int Application::targetFrameRate() { return g_targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { g_targetFrameRate = fps; }

@@ -1,9 +1,12 @@
 #pragma once
-// Process-wide settings and platform facts the game reads and writes: frame rate, version,
-// platform, network reachability, opening links. Front ends set the facts; tests set them too.
+// Process-wide settings and platform facts the game reads and writes: the product's names,
+// frame rate, version, platform, network reachability, opening links. Front ends set the facts;
+// tests set them too.
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/ProductIdentity.h"
 
 namespace eng {
 
@@ -17,6 +20,10 @@ enum class NetworkReachability {
 
 class Application {
   public:
+    // The product's names; set once by the app, and kept by Reset (they are no state of a run).
+    static ProductIdentity identity();
+    static void SetIdentity(ProductIdentity identity);
+
     // Frames per second the front end aims for; -1 leaves it to the platform.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
@@ -42,7 +49,7 @@ class Application {
     static int collectGarbageCount();
 
     // Back to the defaults: platform Headless, reachable via local network, frame rate -1,
-    // no opener, counters zero.
+    // no opener, counters zero. The identity stays.
     static void Reset();
 };
 

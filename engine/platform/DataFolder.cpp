@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/platform/Application.h"
+
 namespace eng {
 
 namespace {
@@ -30,10 +32,11 @@ std::string HomeFolder() {
 }  // namespace
 
 std::string DataFolder::DefaultPath() {
+    const std::string name = Application::identity().name;
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
-        return Normalized(std::filesystem::path(xdg) / "restaurant");
-    return Normalized(std::filesystem::path(HomeFolder()) / ".local" / "share" / "restaurant");
+        return Normalized(std::filesystem::path(xdg) / name);
+    return Normalized(std::filesystem::path(HomeFolder()) / ".local" / "share" / name);
 }
 
 std::string DataFolder::Path() {

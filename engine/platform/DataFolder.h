@@ -18,7 +18,8 @@ class DataFolder {
     static void Set(std::string_view path);
     // Forgets a chosen folder, so the default applies again.
     static void Reset();
-    // $XDG_DATA_HOME/restaurant, or ~/.local/share/restaurant.
+    // $XDG_DATA_HOME/NAME, or ~/.local/share/NAME, NAME being the product's
+    // (Application::identity().name).
     static std::string DefaultPath();
     // Changes whenever the folder is chosen again, so caches of files inside it know to reload.
     static uint64_t Generation();

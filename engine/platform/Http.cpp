@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "engine/core/WorkerTasks.h"
@@ -10,6 +11,8 @@
 namespace eng {
 
 namespace {
+std::atomic<bool> g_offline{false};
+
 struct BodySink {
     std::string body;
     size_t maxBytes;
@@ -43,7 +46,7 @@ HttpResponse Fetch(const std::string& url, const HttpOptions& options) {
     }
     BodySink sink{{}, options.maxBytes};
     char errbuf[CURL_ERROR_SIZE] = {};
-    const std::string agent = "restaurant/" + Application::version();
+    const std::string agent = Application::identity().name + "/" + Application::version();
 
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -94,14 +97,24 @@ std::shared_ptr<const HttpRequestState> Http::Get(std::string url, HttpOptions o
     // game never sees a half-written response.
     auto result = std::make_shared<HttpResponse>();
     result->error = "the request did not complete";  // stays if the worker itself failed
-    WorkerTasks::Run([url = state->url, options, result] { *result = Fetch(url, options); },
-                     [state, result, onDone = std::move(onDone)] {
-                         state->response = std::move(*result);
-                         state->response.done = true;
-                         if (onDone) onDone(*state);
-                     },
-                     owner);
+    const bool offline = g_offline;
+    WorkerTasks::Run(
+        [url = state->url, options, result, offline] {
+            if (offline)
+                result->error = kOfflineError;
+            else
+                *result = Fetch(url, options);
+        },
+        [state, result, onDone = std::move(onDone)] {
+            state->response = std::move(*result);
+            state->response.done = true;
+            if (onDone) onDone(*state);
+        },
+        owner);
     return state;
 }
+
+void Http::SetOffline(bool offline) { g_offline = offline; }
+bool Http::offline() { return g_offline; }
 
 }  // namespace eng

@@ -39,6 +39,12 @@ class Http {
     static std::shared_ptr<const HttpRequestState> Get(std::string url, HttpOptions options = {},
                                                        Callback onDone = {},
                                                        const Object* owner = nullptr);
+
+    // While offline no request leaves the machine; each one is answered, as usual on the main
+    // thread in a later frame, with kOfflineError.
+    static constexpr const char* kOfflineError = "this run is offline";
+    static void SetOffline(bool offline);
+    static bool offline();
 };
 
 }  // namespace eng

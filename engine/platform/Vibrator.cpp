@@ -11,7 +11,11 @@ namespace {
 
 std::vector<Vibrator::Request> g_requests;
 std::shared_ptr<PlatformBridge> g_bridge;
-std::string g_playerClass = Vibrator::kDefaultPlayerClass;
+std::string g_playerClass;  // empty: the product's
+
+std::string PlayerClass() {
+    return g_playerClass.empty() ? Application::identity().playerActivityClass : g_playerClass;
+}
 
 // Gives a platform object back when it goes out of scope, also when a later call threw.
 class Held {
@@ -36,8 +40,9 @@ class Held {
 };
 
 bool Deliver(PlatformBridge& bridge, const Vibrator::Request& r) {
-    Held player(bridge, bridge.AcquireClass(g_playerClass));
-    if (!player.get()) throw std::runtime_error("no class " + g_playerClass);
+    const std::string playerClass = PlayerClass();
+    Held player(bridge, bridge.AcquireClass(playerClass));
+    if (!player.get()) throw std::runtime_error("no class " + playerClass);
     Held activity(bridge, bridge.GetStaticObject(player.get(), "currentActivity"));
     if (!activity.get()) throw std::runtime_error("no current activity");
     Held vibrator(bridge,
@@ -78,7 +83,7 @@ void Vibrator::SetPlayerClass(std::string className) { g_playerClass = std::move
 void Vibrator::Reset() {
     g_requests.clear();
     g_bridge.reset();
-    g_playerClass = kDefaultPlayerClass;
+    g_playerClass.clear();
 }
 
 }  // namespace eng

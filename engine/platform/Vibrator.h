@@ -11,8 +11,6 @@ namespace eng {
 
 class Vibrator {
   public:
-    static constexpr const char* kDefaultPlayerClass = "app.restaurant.PlayerActivity";
-
     struct Request {
         std::vector<int64_t> pattern;  // milliseconds: wait, on, off, ...
         int repeat = -1;               // index to repeat from; -1 plays once
@@ -27,10 +25,11 @@ class Vibrator {
     static int pulseCount();
 
     static void SetBridge(std::shared_ptr<PlatformBridge> bridge);
-    // The platform class whose static "currentActivity" is the host activity.
+    // The platform class whose static "currentActivity" is the host activity; by default the
+    // product's (Application::identity()).
     static void SetPlayerClass(std::string className);
 
-    // No bridge, the default player class, nothing recorded.
+    // No bridge, the product's player class, nothing recorded.
     static void Reset();
 };
 

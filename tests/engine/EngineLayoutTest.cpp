@@ -24,10 +24,13 @@ const std::map<std::string, std::set<std::string>> kAllowed = {
     {"physics", {"core", "input", "platform", "text", "ui"}},
     {"anim", {"core", "audio", "input", "platform", "text", "ui"}},
     {"setup", {"anim", "audio", "core", "input", "nav", "physics", "platform", "text", "ui"}},
+    {"backend/script", {"core", "input", "physics", "platform", "text", "ui"}},
     {"backend/headless",
-     {"anim", "audio", "core", "input", "nav", "physics", "platform", "setup", "text", "ui"}},
+     {"anim", "audio", "backend/script", "core", "input", "nav", "physics", "platform", "setup",
+      "text", "ui"}},
     {"backend/sdl",
-     {"anim", "audio", "core", "input", "nav", "physics", "platform", "setup", "text", "ui"}},
+     {"anim", "audio", "backend/script", "core", "input", "nav", "physics", "platform", "setup",
+      "text", "ui"}},
 };
 
 // The engine folder an include line reaches into, or "" for any other line.

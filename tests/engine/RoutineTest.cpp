@@ -77,6 +77,9 @@ class Routines : public EngineFixture {
         return *runner_;
     }
     Runner* runner_ = nullptr;
+    // Routine frames still alive at the end of a test end with the engine in TearDown, so what
+    // they count into must outlive the test body.
+    int ended = 0;
 };
 
 TEST_F(Routines, RunsAtOnceToItsFirstWaitThenOnLaterFrames) {
@@ -128,7 +131,6 @@ TEST_F(Routines, AStepThatDeactivatesItsObjectFinishesItsSynchronousPart) {
 }
 
 TEST_F(Routines, ADyingObjectEndsItsOwnRoutinesAtOnceAndNoOthers) {
-    int ended = 0;
     std::vector<Looper*> loopers;
     for (int i = 0; i < 200; ++i) {
         auto& l = GameObject::Create("looper").AddComponent<Looper>();

@@ -110,11 +110,7 @@ class DesktopScreenshot : public ::testing::Test {
         Assets::AddSprite({"fx_pointer", {1, 1}, "\xF0\x9F\x91\x89", "rect", {1, 1, 1, 1}});
         SceneManager::RegisterSceneJson("FrontEndFixture", kFixture);
     }
-    void TearDown() override {
-        SceneManager::ClearRegistered();
-        DataFolder::Reset();
-        Screen::Reset();
-    }
+    void TearDown() override { testsupport::ResetEngineAndGame(); }
     testsupport::TempFolder folder_;
 };
 

@@ -45,10 +45,6 @@ class UiFixture : public EngineFixture {
         eng::Screen::SetSize(540, 960);
         Journal().clear();
     }
-    void TearDown() override {
-        eng::Screen::Reset();
-        EngineFixture::TearDown();
-    }
 
     eng::InputSystem& input() { return *engine().GetSystem<eng::InputSystem>(); }
     void Press(eng::Vec2 p, int finger = 0) {

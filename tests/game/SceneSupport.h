@@ -1,28 +1,24 @@
 #pragma once
-// Steps the restaurant test scenes share: clearing what one test's game leaves in statics, and
-// reading a save into the data manager the way the loading scene does before a level opens.
+// Steps the restaurant test scenes share: the game's statics back to their start with saves that
+// skip the flush to the device, and reading a save into the data manager the way the loading
+// scene does before a level opens.
 #include <gtest/gtest.h>
 
+#include "app/GameRegistration.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/Vibrator.h"
-#include "game/core/CoreRegistration.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/money/CurrencyManager.h"
 
 namespace scenetest {
 
-// Game statics that outlive a test: the core singletons, save writing, coin listeners, the
-// vibrator and the application flags.
+// The game's statics as a fresh start has them (between the cases of one test too), and saves
+// that skip the flush: a test's folder needs no crash safety. EngineFixture resets the rest.
 inline void ResetRestaurantStatics() {
-    game::ResetCoreStatics();
+    game::ResetGameStatics();
     game::SaveSystem::SetSyncWrites(false);
-    game::CurrencyManager::OnCoinsChanged.Clear();
-    eng::Vibrator::Reset();
-    eng::Application::Reset();
 }
 
 // Writes `data` as the save file and reads it into a new data manager.

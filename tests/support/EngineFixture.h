@@ -1,6 +1,7 @@
 #pragma once
-// A fresh engine per test: headless, manual workers, a fixed clock and seed, and a temporary data
-// folder that is removed afterwards.
+// A fresh engine per test: headless, manual workers, a fixed clock, zone and seed, and a temporary
+// data folder that is removed afterwards. Between tests everything engine-wide and every static
+// of the game goes back to its start, through the same resets the front ends use.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,11 +9,23 @@
 #include <random>
 #include <string>
 
+#include "app/GameRegistration.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/setup/EngineState.h"
 #include "game/core/CoreRegistration.h"
+
+namespace testsupport {
+
+// The engine's state and the game's statics, as a fresh process has them.
+inline void ResetEngineAndGame() {
+    eng::EngineState::Reset();
+    game::ResetGameStatics();
+}
+
+}  // namespace testsupport
 
 class EngineFixture : public ::testing::Test {
   protected:
@@ -22,32 +35,22 @@ class EngineFixture : public ::testing::Test {
                    ("restaurant-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
         std::filesystem::create_directories(dataDir_);
         eng::Debug::ClearRecords();
-        eng::HeadlessOptions o;
-        o.dataDir = dataDir_.string();
-        o.workers = eng::WorkerTasks::Mode::Manual;
-        Configure(o);
-        runner_ = std::make_unique<eng::HeadlessRunner>(o);
+        runner_ = std::make_unique<eng::HeadlessRunner>(Options());
     }
     void TearDown() override {
         runner_.reset();
-        game::ResetCoreStatics();
-        eng::SceneManager::ClearRegistered();
-        eng::SceneManager::SetAssetsDir(RESTAURANT_ASSETS_DIR);
-        eng::DataFolder::Reset();
+        testsupport::ResetEngineAndGame();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
     // Tests may change the options before the engine starts.
     virtual void Configure(eng::HeadlessOptions&) {}
 
-    // Restarts the engine on the same data folder, as a player reopening the game.
+    // Restarts the engine on the same data folder, as a player reopening the game: what the
+    // session left in memory, the game's statics included, is gone.
     void Restart() {
         runner_.reset();
-        eng::HeadlessOptions o;
-        o.dataDir = dataDir_.string();
-        o.workers = eng::WorkerTasks::Mode::Manual;
-        Configure(o);
-        runner_ = std::make_unique<eng::HeadlessRunner>(o);
+        runner_ = std::make_unique<eng::HeadlessRunner>(Options());
     }
 
     eng::HeadlessRunner& runner() { return *runner_; }
@@ -56,6 +59,17 @@ class EngineFixture : public ::testing::Test {
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
   private:
+    // Workers finish when the test says so; replies may come from a local test server.
+    eng::HeadlessOptions Options() {
+        eng::HeadlessOptions o;
+        o.dataDir = dataDir_.string();
+        o.workers = eng::WorkerTasks::Mode::Manual;
+        o.offline = false;
+        o.resetGame = game::ResetGameStatics;
+        Configure(o);
+        return o;
+    }
+
     std::filesystem::path dataDir_;
     std::unique_ptr<eng::HeadlessRunner> runner_;
 };

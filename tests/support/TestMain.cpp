@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "app/Product.h"
 #include "engine/core/Debug.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    // The tests run this product: its data folder name, analytics identifier and so on.
+    game::InstallProduct();
     // Tests read the log through the sink; the console stays readable.
     eng::Debug::SetEchoToStderr(std::getenv("RESTAURANT_TEST_LOG") != nullptr);
     return RUN_ALL_TESTS();

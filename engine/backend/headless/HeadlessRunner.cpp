@@ -1,52 +1,19 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 
 #include "engine/core/Debug.h"
-#include "engine/core/Random.h"
-#include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/ScreenPoint.h"
-#include "engine/platform/Analytics.h"
-#include "engine/platform/Application.h"
-#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/CrashReporter.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/ManualClock.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Screen.h"
-#include "engine/platform/Vibrator.h"
-#include "engine/setup/EngineDefaults.h"
-#include "engine/text/Localization.h"
+#include "engine/setup/FrontEndSetup.h"
 #include "engine/ui/CameraView.h"
 
 namespace eng {
 
 HeadlessRunner::HeadlessRunner(HeadlessOptions options) : options_(std::move(options)) {
-    if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
-    PlayerPrefs::Reset();
-    Application::Reset();
-    Screen::Reset();
-    CrashReporter::Reset();
-    Vibrator::Reset();
-    Analytics::Reset();
-    AtomicFile::SetFailureHook(nullptr);
-    Application::SetPlatform(RuntimePlatform::Headless);
-    Random::InitState(static_cast<int>(options_.seed));
-    if (options_.manualClock) Clock::UseManual(options_.startUtc);
-    engine_ = std::make_unique<Engine>(EngineOptions{options_.workers});
-    InstallDefaultSystems(*engine_);
-    if (options_.manualClock)
-        engine_->onAdvance = [](double dt) {
-            if (ManualClock* c = Clock::Manual()) c->Advance(dt);
-        };
+    engine_ = FrontEndSetup::StartSession(options_);
 }
 
-HeadlessRunner::~HeadlessRunner() {
-    engine_.reset();
-    Localization::Reset();
-    PlayerPrefs::Reset();
-    Clock::Reset();
-}
+HeadlessRunner::~HeadlessRunner() { FrontEndSetup::EndSession(engine_, options_); }
 
 void HeadlessRunner::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine_->Tick(options_.step);
@@ -71,9 +38,22 @@ bool HeadlessRunner::LoadScene(const std::string& name) { return engine_->LoadSc
 
 void HeadlessRunner::JumpClock(double seconds) { engine_->AdvanceRealtime(seconds); }
 
-}  // namespace eng
+bool HeadlessRunner::Restart(double awaySeconds, const std::string& scene, std::string& error) {
+    engine_->Quit();
+    // The wall clock goes on from where it stood, plus the time away.
+    const DateTime now = Clock::UtcNow();
+    FrontEndSetup::EndSession(engine_, options_);
+    if (options_.startUtc) options_.startUtc = now.AddSeconds(awaySeconds);
+    engine_ = FrontEndSetup::StartSession(options_);
+    if (LoadScene(scene)) return true;
+    error = "the scene \"" + scene + "\" could not be opened again (see the log)";
+    return false;
+}
 
-namespace eng {
+bool HeadlessRunner::TakeScreenshot(const std::string&, std::string& error) {
+    error = "a headless run draws nothing";
+    return false;
+}
 
 void HeadlessRunner::TapScreen(Vec2 screen) {
     InputSystem* input = engine_->GetSystem<InputSystem>();

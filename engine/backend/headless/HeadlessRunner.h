@@ -1,33 +1,32 @@
 #pragma once
-// Runs the game without a window: fixed frame steps as fast as the CPU allows, a manual wall
-// clock that moves with the frames, a fixed seed and its own data folder. Tests and the
-// `--headless` command line drive the game through it.
+// Runs the game without a window: fixed frame steps as fast as the CPU allows, and by default a
+// run that repeats exactly (a wall clock that moves with the frames, a fixed seed and zone,
+// worker tasks finished between frames, no network). Tests and the `--headless` command line
+// drive the game through it, by hand or by a play script.
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "engine/backend/script/ScriptHost.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
-#include "engine/text/DateTime.h"
+#include "engine/setup/RunSettings.h"
 
 namespace eng {
 
-struct HeadlessOptions {
-    std::string dataDir;  // empty: keep the current data folder
-    uint32_t seed = 12345;
-    DateTime startUtc = DateTime::FromParts(2026, 5, 1, 12, 0, 0, DateTimeKind::Utc);
+struct HeadlessOptions : RunSettings {
     float step = 1.0f / 60.0f;
-    WorkerTasks::Mode workers = WorkerTasks::Mode::Threads;
-    bool manualClock = true;
 };
 
-class HeadlessRunner {
+class HeadlessRunner final : public ScriptHost {
   public:
     explicit HeadlessRunner(HeadlessOptions options = {});
-    ~HeadlessRunner();
+    ~HeadlessRunner() override;
+    HeadlessRunner(const HeadlessRunner&) = delete;
+    HeadlessRunner& operator=(const HeadlessRunner&) = delete;
 
-    Engine& engine() { return *engine_; }
-    float step() const { return options_.step; }
+    Engine& engine() override { return *engine_; }
+    float step() const override { return options_.step; }
 
     void Step(int frames = 1);
     void StepFrame(float dt);
@@ -37,7 +36,7 @@ class HeadlessRunner {
     // Loads a scene now (not at the end of a frame); false when it could not be loaded.
     bool LoadScene(const std::string& name);
     // Moves the wall clock (and real time) without running frames: a phone left alone.
-    void JumpClock(double seconds);
+    void JumpClock(double seconds) override;
 
     // A press and release at a screen point (pixels, origin bottom-left), over two frames.
     void TapScreen(Vec2 screen);
@@ -45,6 +44,12 @@ class HeadlessRunner {
     void TapWorld(Vec3 world);
     // The same at the centre of the named object ("Root/Child"), world or interface.
     bool TapObject(const std::string& path);
+
+    // For play scripts.
+    void Frame() override { Step(); }
+    bool Restart(double awaySeconds, const std::string& scene, std::string& error) override;
+    bool CanTakeScreenshots() const override { return false; }
+    bool TakeScreenshot(const std::string& file, std::string& error) override;
 
   private:
     HeadlessOptions options_;

@@ -4,10 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <iostream>
 #include <map>
-#include <random>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/backend/script/ScriptRunner.h"
 #include "engine/backend/sdl/PngWriter.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlFonts.h"
@@ -16,13 +18,13 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Screen.h"
-#include "engine/setup/EngineDefaults.h"
+#include "engine/setup/FrontEndSetup.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/DrawList.h"
 
@@ -30,18 +32,18 @@ namespace eng {
 
 namespace {
 
-constexpr const char* kNoDisplay =
-    "No display found: run headless with 'restaurant --headless --frames 600', or take a picture "
-    "offscreen with 'restaurant --screenshot out.png --frames 60'.";
+std::string NoDisplay() {
+    const std::string app = Application::identity().name;
+    return "No display found: run headless with '" + app +
+           " --headless --frames 600', or take a picture offscreen with '" + app +
+           " --screenshot out.png --frames 60'.";
+}
 
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
     return v && *v;
 }
 
-// Screenshot runs step time in whole frames of this length, so the same run gives the same
-// picture.
-constexpr float kScreenshotStep = 1.0f / 60.0f;
 constexpr int kScreenshotDefaultFrames = 60;
 
 // Touch screens report fingers by device ids; the game wants small ones, and the mouse is 0.
@@ -52,18 +54,15 @@ std::map<SDL_FingerID, int>& FingerIds() {
 
 }  // namespace
 
-SdlFrontEnd::SdlFrontEnd(SdlOptions options) : options_(std::move(options)) {}
+SdlFrontEnd::SdlFrontEnd(SdlOptions options) : options_(std::move(options)) {
+    settings_ = options_.run;
+    settings_.platform = RuntimePlatform::Desktop;
+}
 
 SdlFrontEnd::~SdlFrontEnd() {
-    if (audio_) audio_->Detach();
-    if (engine_) {
-        if (!engine_->quitRequested()) engine_->Quit();
-        engine_->onRender = nullptr;
-    }
-    audio_.reset();
-    engine_.reset();
+    if (engine_ && !engine_->quitRequested()) engine_->Quit();
+    EndEngine();
     ApplySleepSetting();
-    Application::SetOpenURLHook(nullptr);
     TextMeasure::Install(nullptr);
     measure_.reset();
     painter_.reset();
@@ -87,22 +86,24 @@ bool SdlFrontEnd::Open() {
         // would load an OpenGL stack just to show a window nobody sees.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     } else if (!HasDisplay()) {
-        std::fprintf(stderr, "%s\n", kNoDisplay);
+        std::fprintf(stderr, "%s\n", NoDisplay().c_str());
         return false;
     }
     // The mouse is fed as the finger by us; SDL must not also turn it into touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Could not open a window (%s). %s\n", SDL_GetError(), kNoDisplay);
+        std::fprintf(stderr, "Could not open a window (%s). %s\n", SDL_GetError(),
+                     NoDisplay().c_str());
         return false;
     }
     sdlStarted_ = true;
 
     Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow("Restaurant", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options_.width, options_.height, flags);
+    window_ = SDL_CreateWindow(Application::identity().title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
     if (!window_) {
-        std::fprintf(stderr, "Could not open a window (%s). %s\n", SDL_GetError(), kNoDisplay);
+        std::fprintf(stderr, "Could not open a window (%s). %s\n", SDL_GetError(),
+                     NoDisplay().c_str());
         return false;
     }
     SDL_SetWindowMinimumSize(window_, 180, 320);
@@ -119,8 +120,13 @@ bool SdlFrontEnd::Open() {
     TextMeasure::Install(measure_.get());
     painter_ = std::make_unique<SdlPainter>(renderer_, *fonts_);
 
-    Application::SetPlatform(RuntimePlatform::Desktop);
-    Random::InitState(static_cast<int>(std::random_device{}() & 0x7FFFFFFF));
+    StartEngine();
+    return true;
+}
+
+void SdlFrontEnd::StartEngine() {
+    const bool offscreen = options_.runsOffscreen();
+    engine_ = FrontEndSetup::StartSession(settings_);
     if (offscreen) {
         Application::SetOpenURLHook(
             [](const std::string& url) { Debug::Log("Would open " + url + " in the browser"); });
@@ -134,7 +140,7 @@ bool SdlFrontEnd::Open() {
     // SDL's preference folder name the same place on Linux; SDL's is the one other desktops use.
     try {
         if (DataFolder::Path() == DataFolder::DefaultPath()) {
-            if (char* pref = SDL_GetPrefPath("", "restaurant")) {
+            if (char* pref = SDL_GetPrefPath("", Application::identity().name.c_str())) {
                 std::string p = pref;
                 SDL_free(pref);
                 while (p.size() > 1 && p.back() == '/') p.pop_back();
@@ -146,15 +152,35 @@ bool SdlFrontEnd::Open() {
     }
 
     UpdateScreenSize();
-    engine_ = std::make_unique<Engine>(EngineOptions{WorkerTasks::Mode::Threads});
-    InstallDefaultSystems(*engine_);
-    engine_->onRender = [this] { Render(); };
+    engine_->onRender = [this] {
+        if (paintEveryFrame_) Render();
+    };
     Assets::LoadDefaults();
 
     if (options_.audio && !offscreen)
         audio_ = std::make_unique<SdlAudioDevice>(engine_->GetSystem<AudioSystem>());
     ApplySleepSetting();
-    return true;
+}
+
+void SdlFrontEnd::EndEngine() {
+    if (audio_) audio_->Detach();
+    if (engine_) engine_->onRender = nullptr;
+    audio_.reset();
+    FrontEndSetup::EndSession(engine_, settings_);
+}
+
+void SdlFrontEnd::JumpClock(double seconds) { engine_->AdvanceRealtime(seconds); }
+
+bool SdlFrontEnd::Restart(double awaySeconds, const std::string& scene, std::string& error) {
+    engine_->Quit();
+    // The wall clock goes on from where it stood, plus the time away.
+    const DateTime now = Clock::UtcNow();
+    EndEngine();
+    if (settings_.startUtc) settings_.startUtc = now.AddSeconds(awaySeconds);
+    StartEngine();
+    if (LoadScene(scene)) return true;
+    error = "the scene \"" + scene + "\" could not be opened again (see the log)";
+    return false;
 }
 
 bool SdlFrontEnd::LoadScene(const std::string& name) {
@@ -350,7 +376,55 @@ void SdlFrontEnd::Frame(float dt) {
     capture_ = capture_ || !options_.screenshot.empty();
     engine_->Tick(dt);
     ApplySleepSetting();
-    SDL_RenderPresent(renderer_);
+    if (paintEveryFrame_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlFrontEnd::TakeScreenshot(const std::string& file, std::string& error) {
+    // What the screen shows after the last frame, painted again and read back.
+    const bool capturing = capture_;
+    capture_ = true;
+    Render();
+    capture_ = capturing;
+    if (lastFrame_.empty()) {
+        error = "no frame could be drawn";
+        return false;
+    }
+    // A script names its pictures by where they go; the folder is made for them.
+    const std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    std::error_code ec;
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+    if (!PngWriter::Write(file, lastWidth_, lastHeight_, lastFrame_.data(), &error)) {
+        error = "could not write the screenshot " + file + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+int SdlFrontEnd::RunScript() {
+    // Nobody watches an offscreen script between its pictures, and painting is most of a frame's
+    // cost there; each picture paints the frame it shows.
+    paintEveryFrame_ = false;
+    ScriptRunner script(*this, options_.script, Application::identity().firstScene, std::cout,
+                        std::cerr);
+    const int code = script.RunFile(options_.script);
+    if (code != 0) return code;
+    engine_->Quit();
+    ApplySleepSetting();
+    std::string scene = SceneManager::ActiveSceneName();
+    if (!options_.screenshot.empty()) {
+        std::string error;
+        if (!TakeScreenshot(options_.screenshot, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        std::printf("Wrote %s (%dx%d) after %lld frames of play, ending in '%s'.\n",
+                    options_.screenshot.c_str(), lastWidth_, lastHeight_, script.framesRun(),
+                    scene.c_str());
+    } else {
+        std::printf("Played %s offscreen: %lld frames, ending in '%s'.\n", options_.script.c_str(),
+                    script.framesRun(), scene.c_str());
+    }
+    return 0;
 }
 
 bool SdlFrontEnd::SaveScreenshot(const std::string& path) {
@@ -368,6 +442,7 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& path) {
 }
 
 int SdlFrontEnd::Run() {
+    if (!options_.script.empty()) return RunScript();
     const bool offscreen = options_.runsOffscreen();
     int frames = options_.frames;
     if (offscreen && frames <= 0) frames = frames == 0 ? 1 : kScreenshotDefaultFrames;
@@ -415,9 +490,11 @@ int SdlFrontEnd::Run() {
 int RunSdl(const SdlOptions& options) {
     SdlFrontEnd front(options);
     if (!front.Open()) return 1;
-    if (!front.LoadScene(options.scene)) {
+    const std::string scene =
+        options.scene.empty() ? Application::identity().firstScene : options.scene;
+    if (!front.LoadScene(scene)) {
         std::fprintf(stderr, "The scene '%s' could not be opened (see the log above).\n",
-                     options.scene.c_str());
+                     scene.c_str());
         return 1;
     }
     return front.Run();

@@ -85,11 +85,7 @@ class ChefScene : public EngineFixture {
         eng::Screen::SetSize(540, 960);
         eng::SceneManager::RegisterSceneJson("ChefTest", kRestaurant);
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        ResetStatics();
-        eng::Screen::Reset();
-    }
+    void TearDown() override { EngineFixture::TearDown(); }
     static void ResetStatics() { scenetest::ResetRestaurantStatics(); }
 
     // Writes `data` as the save file and reads it into the data manager, as the loading scene

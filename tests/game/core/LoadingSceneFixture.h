@@ -25,15 +25,8 @@ class LoadingSceneTest : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        game::ResetCoreStatics();
         game::RegisterGameComponents();
-        game::RegisterCoreComponents();
         Prepare();
-    }
-    void TearDown() override {
-        game::ResetCoreStatics();
-        eng::Screen::Reset();
-        EngineFixture::TearDown();
     }
     void RestartGame() {
         Restart();

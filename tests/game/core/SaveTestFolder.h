@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "EngineFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
@@ -25,19 +26,12 @@ class SaveTest : public ::testing::Test {
         std::string pattern = (std::filesystem::temp_directory_path() / "save-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
+        testsupport::ResetEngineAndGame();
         eng::DataFolder::Set(dir_.string());
-        eng::PlayerPrefs::Reset();
-        game::SaveSystem::ResetStatics();
         game::SaveSystem::SetPaths(dir_.string());
-        game::InitialLoadManager::SceneToLoad.clear();
-        eng::Debug::ClearRecords();
     }
     void TearDown() override {
-        eng::AtomicFile::SetFailureHook({});
-        game::SaveSystem::ResetStatics();
-        game::InitialLoadManager::SceneToLoad.clear();
-        eng::PlayerPrefs::Reset();
-        eng::DataFolder::Reset();
+        testsupport::ResetEngineAndGame();
         std::error_code ec;
         std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ec);

@@ -15,10 +15,7 @@
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/CoreRegistration.h"
 #include "game/core/SaveSystem.h"
-#include "game/feedback/DisavleColliderBackround.h"
-#include "game/feedback/VerticalCameraMover.h"
 #include "game/kitchen/MenuManager.h"
 #include "game/money/CurrencyManager.h"
 #include "game/money/DiamondManager.h"
@@ -29,22 +26,9 @@ class FirstDishPlay : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        game::ResetCoreStatics();
         game::RegisterGameComponents();
-        game::RegisterCoreComponents();
         eng::Screen::SetSize(1080, 1920);
-        eng::Analytics::Reset();
         game::SaveSystem::SetSyncWrites(false);
-    }
-    void TearDown() override {
-        game::ResetCoreStatics();
-        game::DisavleColliderBackround::CanOpenPanels = false;
-        game::VerticalCameraMover::cameraMoved = false;
-        game::CurrencyManager::OnCoinsChanged.Clear();
-        game::DiamondManager::OnDiamondsChanged.Clear();
-        eng::Analytics::Reset();
-        eng::Screen::Reset();
-        EngineFixture::TearDown();
     }
 
     // One frame, with the worker tasks (the save read, path finding) done first.

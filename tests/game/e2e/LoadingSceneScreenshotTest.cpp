@@ -6,14 +6,12 @@
 
 #include <functional>
 
+#include "EngineFixture.h"
 #include "TempFolder.h"
 #include "app/GameRegistration.h"
 #include "engine/PngTestReader.h"
 #include "engine/backend/sdl/SdlFrontEnd.h"
 #include "engine/core/Debug.h"
-#include "engine/platform/DataFolder.h"
-#include "engine/platform/PlayerPrefs.h"
-#include "engine/platform/Screen.h"
 
 namespace {
 
@@ -31,14 +29,15 @@ bool Near(pngtest::Image::Pixel p, int r, int g, int b) {
 
 TEST(LoadingSceneScreenshot, FirstStartShowsTheConsentPanelWithItsTexts) {
     testsupport::TempFolder folder;
-    eng::DataFolder::Set(folder.path().string());
-    eng::PlayerPrefs::Reset();
     game::RegisterGameComponents();
-    eng::SdlOptions o;
-    o.scene = "InitialLoadingScene";
+    eng::SdlOptions o;  // the product's first scene
     o.frames = 30;
     o.screenshot = folder / "loading.png";
-    ASSERT_EQ(eng::RunSdl(o), 0);
+    o.run.dataDir = folder.path().string();
+    o.run.resetGame = game::ResetGameStatics;
+    const int code = eng::RunSdl(o);
+    testsupport::ResetEngineAndGame();
+    ASSERT_EQ(code, 0);
 
     pngtest::Image img = pngtest::Read(o.screenshot);
     ASSERT_EQ(img.error, "");
@@ -54,9 +53,6 @@ TEST(LoadingSceneScreenshot, FirstStartShowsTheConsentPanelWithItsTexts) {
     EXPECT_GT(Count(img, 115, 415, 480, 445, dark), 150) << "the terms of use line";
     EXPECT_GT(Count(img, 200, 540, 340, 580, dark), 100) << "the Accept label";
     EXPECT_GT(Count(img, 400, 925, 535, 952, dark), 40) << "the version label";
-    eng::PlayerPrefs::Reset();
-    eng::DataFolder::Reset();
-    eng::Screen::Reset();
 }
 
 }  // namespace

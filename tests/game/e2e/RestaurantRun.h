@@ -35,33 +35,22 @@ namespace e2etest {
 
 class RestaurantRun : public EngineFixture {
   protected:
+    // No request leaves the machine, as in a command-line run.
     void Configure(eng::HeadlessOptions& o) override {
         if (!folder_.empty()) o.dataDir = folder_.string();
+        o.offline = true;
     }
     void SetUp() override {
         EngineFixture::SetUp();
-        ResetStatics();
         Prepare();
     }
     void TearDown() override {
         EngineFixture::TearDown();
-        ResetStatics();
         for (const auto& f : extraFolders_) std::filesystem::remove_all(f);
     }
-    static void ResetStatics() {
-        game::ResetCoreStatics();
-        game::SaveSystem::SetSyncWrites(false);
-        game::CurrencyManager::OnCoinsChanged.Clear();
-        // No request leaves the machine: the time service is switched off.
-        game::OfflineTimeCalculator::SetTimeServiceHost(std::string());
-        eng::Application::Reset();
-        eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
-        eng::Vibrator::Reset();
-        eng::Screen::Reset();
-    }
     void Prepare() {
+        game::SaveSystem::SetSyncWrites(false);
         game::RegisterGameComponents();
-        game::RegisterCoreComponents();
         eng::Screen::SetSize(540, 960);
         eng::TimeZone::SetLocal(std::make_unique<eng::FixedOffsetTimeZone>(180));
     }
@@ -72,9 +61,7 @@ class RestaurantRun : public EngineFixture {
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_);
         extraFolders_.push_back(folder_);
-        ResetStatics();
         Restart();
-        ResetStatics();
         Prepare();
     }
 

@@ -28,22 +28,9 @@ class FeedbackFixture : public EngineFixture {
         EngineFixture::SetUp();
         game::RegisterMoneyComponents();
         game::RegisterFeedbackComponents();
-        ResetProcessState();
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        ResetProcessState();
     }
     // A player reopening the game: a new engine on the same data folder.
     void RestartGame() { Restart(); }
-
-    static void ResetProcessState() {
-        eng::Vibrator::Reset();
-        eng::Screen::Reset();
-        game::SaveSystem::ResetStatics();
-        game::DisavleColliderBackround::CanOpenPanels = false;
-        game::CurrencyManager::OnCoinsChanged.Clear();
-    }
 
     bool LoadJson(const std::string& name, const std::string& json) {
         eng::SceneManager::RegisterSceneJson(name, json);

@@ -49,8 +49,6 @@ class IncomeScene : public EngineFixture {
     void TearDown() override {
         tables_.clear();
         EngineFixture::TearDown();
-        ResetStatics();
-        eng::Screen::Reset();
     }
     static void ResetStatics() { scenetest::ResetRestaurantStatics(); }
     void Prepare() {

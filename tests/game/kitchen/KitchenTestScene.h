@@ -26,12 +26,7 @@ class KitchenScene : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        game::SaveSystem::ResetStatics();
         game::SaveSystem::SetSyncWrites(false);
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        game::SaveSystem::ResetStatics();
     }
 
     // Writes `data` as the save file and reads it into the data manager, as the loading scene

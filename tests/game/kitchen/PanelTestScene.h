@@ -52,32 +52,16 @@ class PanelScene : public KitchenScene {
         KitchenScene::SetUp();
         game::RegisterPanelComponents();
         eng::Screen::SetSize(1080, 1920);
-        eng::Analytics::Reset();
-        ResetStatics();
         // A level already under way: its saved coins count.
         game::GameData fresh;
         fresh.ToTheNextLevel = false;
         game::SaveSystem::SaveGameData(fresh);
     }
-    void TearDown() override {
-        KitchenScene::TearDown();
-        eng::Screen::Reset();
-        eng::Analytics::Reset();
-        ResetStatics();
-    }
     // A player reopening the game: a new engine on the same data folder, nothing built yet.
     void ReopenGame() {
         Restart();
         eng::Screen::SetSize(1080, 1920);
-        game::SaveSystem::ResetStatics();
         game::SaveSystem::SetSyncWrites(false);
-        ResetStatics();
-    }
-    static void ResetStatics() {
-        eng::Vibrator::Reset();
-        game::DisavleColliderBackround::CanOpenPanels = false;
-        game::CurrencyManager::OnCoinsChanged.Clear();
-        game::DiamondManager::OnDiamondsChanged.Clear();
     }
 
     // The whole restaurant for these dishes, started by one frame. `coins` is the wallet's

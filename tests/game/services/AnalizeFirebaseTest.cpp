@@ -30,7 +30,7 @@ TEST_F(AnalyticsLevel, TheLevelBeginsOnceWithItsSettingsRecorded) {
         nlohmann::json::parse(eng::FileIO::ReadAllText(Analytics::SettingsFilePath()));
     EXPECT_EQ(written["userProperties"]["favorite_color"], "blue");
     EXPECT_EQ(written["sessionTimeoutSeconds"], 60);
-    EXPECT_EQ(written["applicationId"], Analytics::kDefaultApplicationId);
+    EXPECT_EQ(written["applicationId"], "restaurant-local");
 
     runner().StepSeconds(0.9);
     EXPECT_TRUE(Analytics::Events().empty());  // a second after the service is ready

@@ -25,20 +25,10 @@ class AnalyticsLevel : public EngineFixture {
         EngineFixture::SetUp();
         Prepare();
     }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        game::SaveSystem::ResetStatics();
-        eng::Analytics::Reset();
-    }
-    void Prepare() {
-        game::SaveSystem::ResetStatics();
-        game::SaveSystem::SetSyncWrites(false);
-        eng::Analytics::Reset();
-        game::CurrencyManager::OnCoinsChanged.Clear();
-    }
+    void Prepare() { game::SaveSystem::SetSyncWrites(false); }
     // The wall clock of the next engine starts this much later than the first one's.
     void Configure(eng::HeadlessOptions& o) override {
-        o.startUtc = o.startUtc.AddSeconds(clockOffset_);
+        o.startUtc = o.startUtc->AddSeconds(clockOffset_);
     }
     double clockOffset_ = 0;
 
