@@ -93,7 +93,6 @@ void MultiplicatorManager::CreateAndInitializeButtons(
     }
     for (MultiplicatorButtonData* entry : buttonsToCreate) {
         eng::GameObject& clone = eng::Instantiate(*buttonPrefab, buttonsParent.get(), false);
-        clone.name = "Booster_" + std::to_string(entry->id_Bosster);
         // The template waits switched off; every button made from it is on show.
         clone.SetActive(true);
         entry->buttonMain = &clone;

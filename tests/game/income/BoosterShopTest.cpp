@@ -30,7 +30,7 @@ TEST_F(BoosterShop, SavedPurchasesGetNoButtonAndTheRestKeepTheirOrder) {
     SaveBought({0, 2});
     Open("0");
 
-    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Booster_1", "Booster_3"}));
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"1.50a", "2.50b"}));
     EXPECT_TRUE(ListShown());
     EXPECT_FALSE(AllBoughtShown());
     for (size_t i = 0; i < 4; ++i) {
@@ -61,7 +61,7 @@ TEST_F(BoosterShop, APurchaseAppliesSavesHidesAndChargesLast) {
     EXPECT_EQ(Balance(), "0");
     EXPECT_EQ(OpenTables(), 2);  // 1.5 opens two
     EXPECT_TRUE(click_->isPlaying());
-    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"Booster_1"});
+    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"500"});
     const game::GameData saved = Saved();
     EXPECT_EQ(saved.multiplicatorSaveData.usedBoosterIDs, std::vector<int32_t>{0});
     EXPECT_EQ(SavedOpenTables(saved), 2);
@@ -91,7 +91,7 @@ TEST_F(BoosterShop, TooFewCoinsChangeNothing) {
     EXPECT_EQ(OpenTables(), 0);
     EXPECT_FALSE(entry(0).multiplicatorUsed);
     EXPECT_TRUE(Saved().multiplicatorSaveData.usedBoosterIDs.empty());
-    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"Booster_0"});
+    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"50"});
 }
 
 TEST_F(BoosterShop, TheLastPurchaseShowsTheAllBoughtPanel) {
@@ -295,7 +295,8 @@ TEST_F(ShopWithoutButtonParts, LogsAndStillSells) {
     wallet_->AddCoins(game::Money(1));  // the indicators pass over the missing parts
     shop_->ActivateBooster(entry(0));
     EXPECT_EQ(Balance(), "91");
-    EXPECT_EQ(ShownButtons(), std::vector<std::string>{"Booster_1"});
+    EXPECT_FALSE(entry(0).buttonMain->activeSelf());
+    EXPECT_TRUE(entry(1).buttonMain->activeSelf());
     EXPECT_EQ(RecommendedCost(), "20");
 }
 

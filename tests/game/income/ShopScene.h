@@ -265,12 +265,14 @@ class ShopScene : public kitchentest::PanelScene {
 
     // What a player sees.
     game::MultiplicatorButtonData& entry(size_t i) { return shop_->buttons.at(i); }
-    // Names of the booster buttons on show in the scroll list, in list order.
+    // The prices on the booster buttons on show in the scroll list, in list order.
     std::vector<std::string> ShownButtons() const {
         std::vector<std::string> out;
         for (int i = 0; i < content_->transform().childCount(); ++i) {
             eng::GameObject& child = content_->transform().GetChild(i).gameObject();
-            if (child.activeSelf()) out.push_back(child.name);
+            if (!child.activeSelf()) continue;
+            auto* ui = child.GetComponent<game::BoosterButtonUI>();
+            out.push_back(ui ? ui->costText->text : child.name);
         }
         return out;
     }
