@@ -390,12 +390,14 @@ TEST_F(SurfacePainter, AClippedItemShowsOnlyInsideItsClip) {
     SdlFonts fonts("/nonexistent/DejaVuSans.ttf", "/nonexistent/NotoColorEmoji.ttf");
     SdlPainter painter(renderer_, fonts);
     painter.Clear({0, 0, 0, 1});
-    DrawItem half;  // a list entry half scrolled out of its list's box
+    // A list entry half scrolled out of its list's box.
+    DrawItem half;
     half.color = {1, 1, 1, 1};
     half.rect = {10, 10, 80, 80};
     half.clipped = true;
     half.clip = {0, 50, 200, 50};  // the upper half of the surface
-    DrawItem after;  // the next item is not clipped by the one before
+    // The next item is not clipped by the one before.
+    DrawItem after;
     after.color = {0, 1, 0, 1};
     after.rect = {120, 10, 40, 20};
     painter.Draw({half, after});
