@@ -82,9 +82,13 @@ void Dish::InitializeFromData() {
                                " is not usable; 1 is used");
         currentBoosPreparationTime = 1.0f;
     }
+    RecalcPreparationTime();
+    RecalcDish(nameDish);
+}
+
+void Dish::RecalcPreparationTime() {
     const float tenths = std::ceil(preparationTimes / currentBoosPreparationTime * 10.0f);
     curentPreparationTime = tenths / 10.0f;
-    RecalcDish(nameDish);
 }
 
 void Dish::RecalcDish(const std::string& dish) {

@@ -53,6 +53,9 @@ struct Dish {
 
     // Level at least 1, the cooking time, then the cost and reward of the level.
     void InitializeFromData();
+    // The cooking time from the base time and the saved divisor, in whole tenths rounded up: the
+    // time a restart rebuilds, so a booster bought now gives the same time as after a restart.
+    void RecalcPreparationTime();
     // Cost and reward of the current level for the dish key `dish` (the dish's own name). A
     // name outside the formula table keeps the editor's cost and reward.
     void RecalcDish(const std::string& dish);

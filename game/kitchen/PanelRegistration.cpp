@@ -6,6 +6,7 @@
 #include "game/kitchen/BackgroundClickHandler.h"
 #include "game/kitchen/CookingStationUIManager.h"
 #include "game/kitchen/StationPurchaseUIManager.h"
+#include "game/kitchen/UpgradeButtonColorManager.h"
 #include "game/kitchen/UpgradeStation.h"
 #include "game/kitchen/UpgradeStationButton.h"
 
@@ -18,6 +19,7 @@ void RegisterPanelComponents() {
     ComponentRegistry::Register<BackgroundClickHandler>("BackgroundClickHandler");
     ComponentRegistry::Register<CookingStationUIManager>("CookingStationUIManager");
     ComponentRegistry::Register<StationPurchaseUIManager>("StationPurchaseUIManager");
+    ComponentRegistry::Register<UpgradeButtonColorManager>("UpgradeButtonColorManager");
     ComponentRegistry::Register<UpgradeStation>("UpgradeStation");
     ComponentRegistry::Register<UpgradeStationButton>("UpgradeStationButton");
 

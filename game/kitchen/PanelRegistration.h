@@ -1,6 +1,6 @@
 #pragma once
-// Makes the station and purchase panels, their spots, the background tap and the dish upgrade
-// known to scene files, with the handlers their buttons call.
+// Makes the station and purchase panels, their spots, the background tap, the dish upgrade and
+// the affordability indicators known to scene files, with the handlers their buttons call.
 
 namespace game {
 

@@ -36,8 +36,13 @@ class CurrencyManager : public eng::Behaviour {
 
     Money actualCoins = 0;
 
+    // Start order of the level: after the menu, and before the booster shop, whose start
+    // recommends boosters and sets the booster badge from the loaded balance.
+    static constexpr int kStartOrder = -50;
+
     void Fields(eng::FieldVisitor& v) override;
     void Start() override;
+    int ExecutionOrder() const override { return kStartOrder; }
 
     // Any amount is added as it is: a negative one lowers the balance with no floor.
     void AddCoins(const Money& amount);

@@ -386,6 +386,27 @@ TEST_F(SurfacePainter, LabelsRenderOnceUntilTheirTextChanges) {
     EXPECT_EQ(painter.labels().renders(), 2u);
 }
 
+TEST_F(SurfacePainter, AClippedItemShowsOnlyInsideItsClip) {
+    SdlFonts fonts("/nonexistent/DejaVuSans.ttf", "/nonexistent/NotoColorEmoji.ttf");
+    SdlPainter painter(renderer_, fonts);
+    painter.Clear({0, 0, 0, 1});
+    // A list entry half scrolled out of its list's box.
+    DrawItem half;
+    half.color = {1, 1, 1, 1};
+    half.rect = {10, 10, 80, 80};
+    half.clipped = true;
+    half.clip = {0, 50, 200, 50};  // the upper half of the surface
+    // The next item is not clipped by the one before.
+    DrawItem after;
+    after.color = {0, 1, 0, 1};
+    after.rect = {120, 10, 40, 20};
+    painter.Draw({half, after});
+
+    EXPECT_TRUE(Near(At(50, 20), 255, 255, 255)) << "inside the clip";
+    EXPECT_TRUE(Near(At(50, 80), 0, 0, 0)) << "below the clip, where the entry also lies";
+    EXPECT_TRUE(Near(At(140, 80), 0, 255, 0)) << "an unclipped item after it";
+}
+
 TEST(SdlFontsRuns, PicturesGoToTheEmojiFontAndJoinersStayWithThem) {
     SdlFonts fonts;
     ASSERT_TRUE(fonts.hasText() && fonts.hasEmoji());

@@ -112,6 +112,22 @@ void SdlPainter::Draw(const std::vector<DrawItem>& items) {
 void SdlPainter::DrawOne(const DrawItem& item) {
     if (target_.width == 0) SDL_GetRendererOutputSize(renderer_, &target_.width, &target_.height);
     if (item.color.a <= 0.0f) return;
+    if (!item.clipped) {
+        DrawUnclipped(item);
+        return;
+    }
+    // An entry half scrolled out of its list shows only the part inside the list's box.
+    const SDL_FRect c = ToSdl(item.clip);
+    const int x0 = static_cast<int>(std::floor(c.x)), y0 = static_cast<int>(std::floor(c.y));
+    const SDL_Rect clip{x0, y0, static_cast<int>(std::ceil(c.x + c.w)) - x0,
+                        static_cast<int>(std::ceil(c.y + c.h)) - y0};
+    if (clip.w <= 0 || clip.h <= 0) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    DrawUnclipped(item);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlPainter::DrawUnclipped(const DrawItem& item) {
     if (item.kind == DrawItem::Kind::Text) {
         DrawText(item);
         return;

@@ -32,6 +32,7 @@ class SdlPainter {
     struct Target {
         int width = 0, height = 0;
     };
+    void DrawUnclipped(const DrawItem& item);
     void DrawPicture(const DrawItem& item);
     void DrawText(const DrawItem& item);
     // A textured polygon in list coordinates (origin bottom-left) over the box `box`.

@@ -149,8 +149,11 @@ class PanelScene : public KitchenScene {
         background_->uiPurchaseManager = purchaseUI_;
         background_->targetTag = "Background";
 
+        AddBeforeStart();
         KitchenScene::Step();
     }
+    // More of the restaurant, made before its first frame so that it starts with the rest.
+    virtual void AddBeforeStart() {}
 
     // World spots sit in a row above the floor's middle; panels are small windows in the
     // bottom-left corner, away from the spots.
