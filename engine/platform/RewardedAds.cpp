@@ -69,7 +69,8 @@ void RewardedAds::Initialize(std::string_view appKey) {
     // The answer comes with the next frame; a repeated initialisation is answered again.
     Post([this] {
         initialized_ = true;
-        if (autoCache_) StartLoad();
+        if (autoCache_ || cacheWanted_) StartLoad();
+        cacheWanted_ = false;
         events.initialized.Raise();
     });
 }
@@ -78,6 +79,11 @@ void RewardedAds::Cache() {
     calls_.push_back("Cache");
     if (!initRequested_) {
         Debug::LogWarning("RewardedAds: cache asked before the service was initialised.");
+        return;
+    }
+    // Asked while the initialisation is under way: the load starts once it is done.
+    if (!initialized_) {
+        cacheWanted_ = true;
         return;
     }
     StartLoad();

@@ -115,6 +115,7 @@ class RewardedAds final : public EngineSystem {
     bool muteWhenCallsMuted_ = false;
     bool initRequested_ = false;
     bool initialized_ = false;
+    bool cacheWanted_ = false;
     std::string appKey_;
     Load load_ = Load::None;
     AdFill loadFill_ = AdFill::Loads;
