@@ -6,7 +6,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/MainThread.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/JsonFiles.h"
@@ -108,14 +107,13 @@ void NotificationPermission::SetAnswer(std::optional<PermissionAnswer> answer) {
 }
 
 PermissionAnswer NotificationPermission::answer() {
-    if (g_answer) return *g_answer;
-    return Application::platform() == RuntimePlatform::Headless ? PermissionAnswer::Deny
-                                                                : PermissionAnswer::AskPlayer;
+    return g_answer.value_or(PermissionAnswer::Deny);
 }
 
 std::optional<PermissionAnswer> NotificationPermission::ParseAnswer(std::string_view text) {
     if (text == "allow") return PermissionAnswer::Allow;
     if (text == "deny") return PermissionAnswer::Deny;
+    if (text == "ask") return PermissionAnswer::AskPlayer;
     return std::nullopt;
 }
 

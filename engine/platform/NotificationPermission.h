@@ -2,10 +2,10 @@
 // The device's permission to show notifications, as the game asks for it: a request whose status
 // reads pending until the question is answered. The answer comes through the main-thread queue,
 // never inside the call that asked. Who answers is a setting of the process: the player, in a
-// dialog that the level shows while a question waits (the window's default), or a fixed Allow or
-// Deny (the command line; headless runs deny unless told otherwise). Like a phone, the device
-// remembers a granted permission in its own file in the data folder and grants later requests
-// without asking; a denial is asked again at the next request.
+// dialog that the level shows while a question waits (what the window's runs choose), or a fixed
+// Allow or Deny (the command line; a run nobody can answer, such as a headless one, denies).
+// Like a phone, the device remembers a granted permission in its own file in the data folder and
+// grants later requests without asking; a denial is asked again at the next request.
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -46,10 +46,10 @@ class NotificationPermission {
     // question nothing happens.
     static void AnswerQuestion(bool allow);
 
-    // Who answers. Unset: the player in a window, Deny headless.
+    // Who answers. Unset: Deny, since nobody could answer a dialog.
     static void SetAnswer(std::optional<PermissionAnswer> answer);
     static PermissionAnswer answer();
-    // "allow" or "deny"; nullopt for anything else.
+    // "allow", "deny" or "ask" (the player); nullopt for anything else.
     static std::optional<PermissionAnswer> ParseAnswer(std::string_view text);
 
     // What the device remembers: Allowed once granted, Denied after a refusal, else NotRequested.

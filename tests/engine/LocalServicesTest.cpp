@@ -357,7 +357,7 @@ class PermissionTest : public uitest::UiFixture {
     static constexpr Vec2 kDeny{370, 480};
 };
 
-TEST_F(PermissionTest, HeadlessRunsDenyUnlessTheSettingAllows) {
+TEST_F(PermissionTest, ARunNobodyAnswersDeniesAndAGrantIsRemembered) {
     auto denied = NotificationPermission::Request();
     EXPECT_EQ(denied->Status(), PermissionStatus::RequestPending);
     Step();
