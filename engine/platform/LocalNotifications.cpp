@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/JsonFiles.h"
 
@@ -25,6 +26,7 @@ struct Schedule {
     int nextId = 1;
     std::vector<NotificationChannel> channels;
     std::vector<ScheduledNotification> scheduled;
+    std::vector<ScheduledNotification> shown;
 };
 
 Json ChannelJson(const NotificationChannel& c) {
@@ -111,6 +113,22 @@ ScheduledNotification NotificationFrom(const Json& j) {
     return s;
 }
 
+// Notifications whose time has come have been shown by now.
+void ShowDue(Schedule& s) {
+    const DateTime now = Clock::Now();
+    for (auto it = s.scheduled.begin(); it != s.scheduled.end();) {
+        if (it->notification.fireTime <= now) {
+            s.shown.push_back(std::move(*it));
+            it = s.scheduled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (s.shown.size() > LocalNotifications::kShownKept)
+        s.shown.erase(s.shown.begin(),
+                      s.shown.end() - static_cast<long>(LocalNotifications::kShownKept));
+}
+
 // A missing file is an empty schedule; a damaged one is too, with a warning, since the tray it
 // stands for would have lost them.
 Schedule Load() {
@@ -136,6 +154,10 @@ Schedule Load() {
     if (auto it = j.find("scheduled"); it != j.end() && it->is_array())
         for (const Json& n : *it)
             if (n.is_object()) s.scheduled.push_back(NotificationFrom(n));
+    if (auto it = j.find("shown"); it != j.end() && it->is_array())
+        for (const Json& n : *it)
+            if (n.is_object()) s.shown.push_back(NotificationFrom(n));
+    ShowDue(s);
     return s;
 }
 
@@ -146,6 +168,8 @@ bool Store(const Schedule& s, const char* what) {
     for (const auto& c : s.channels) j["channels"].push_back(ChannelJson(c));
     j["scheduled"] = Json::array();
     for (const auto& n : s.scheduled) j["scheduled"].push_back(NotificationJson(n));
+    j["shown"] = Json::array();
+    for (const auto& n : s.shown) j["shown"].push_back(NotificationJson(n));
     try {
         AtomicFile::WriteAtomic(LocalNotifications::FilePath(), JsonFiles::Dump(j, 2) + "\n",
                                 false);
@@ -194,6 +218,8 @@ bool LocalNotifications::CancelAllScheduledNotifications() {
 std::vector<NotificationChannel> LocalNotifications::Channels() { return Load().channels; }
 
 std::vector<ScheduledNotification> LocalNotifications::Scheduled() { return Load().scheduled; }
+
+std::vector<ScheduledNotification> LocalNotifications::Shown() { return Load().shown; }
 
 LocalNotifications::OpenedEvent::Id LocalNotifications::AddOpenedListener(OpenedEvent::Fn fn,
                                                                           const Object* owner) {

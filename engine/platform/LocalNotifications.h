@@ -3,7 +3,9 @@
 // channel for a local fire time, cancelling every scheduled one, and the event of a notification
 // the player opened. This machine has no notification tray, so the schedule is kept where it can
 // be read: "notifications.json" in the data folder, replaced atomically on every change. Nothing
-// is reported as scheduled unless it is in the file.
+// is reported as scheduled unless it is in the file. A scheduled notification whose fire time has
+// come is shown: it leaves the schedule for the tray's list of shown ones (the latest kShownKept),
+// so a cancel made later no longer reaches it.
 //
 // A run started from a notification (the command line names its title) delivers the opened event
 // once, through the main-thread queue, as soon as the game listens for it.
@@ -78,8 +80,13 @@ class LocalNotifications {
     // could not be written.
     static bool CancelAllScheduledNotifications();
 
+    static constexpr size_t kShownKept = 50;
+
     static std::vector<NotificationChannel> Channels();
+    // Still to fire at the wall clock's now.
     static std::vector<ScheduledNotification> Scheduled();
+    // Fired, oldest first.
+    static std::vector<ScheduledNotification> Shown();
     static std::string FilePath();
 
     // The opened event. The argument is null when the service has no data for it.

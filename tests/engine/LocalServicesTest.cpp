@@ -10,6 +10,7 @@
 #include "UiTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/Clock.h"
 #include "engine/platform/FileIO.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/NotificationPermission.h"
@@ -307,6 +308,25 @@ TEST_F(LocalNotificationsTest, NothingIsScheduledOnAChannelThatDoesNotExistOrAFa
     EXPECT_EQ(LocalNotifications::SendNotification(Reminder("Lost"), "game_reminder"), -1);
     AtomicFile::SetFailureHook(nullptr);
     EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+}
+
+TEST_F(LocalNotificationsTest, ANotificationWhoseTimeHasComeIsShownAndACancelLeavesIt) {
+    ASSERT_TRUE(LocalNotifications::RegisterNotificationChannel(Channel("game_reminder")));
+    Notification soon = Reminder("Soon");
+    soon.fireTime = Clock::Now().AddHours(1);
+    Notification later = Reminder("Later");
+    later.fireTime = Clock::Now().AddDays(1);
+    LocalNotifications::SendNotification(soon, "game_reminder");
+    LocalNotifications::SendNotification(later, "game_reminder");
+    EXPECT_TRUE(LocalNotifications::Shown().empty());
+
+    runner().JumpClock(2 * 3600);
+    ASSERT_TRUE(LocalNotifications::CancelAllScheduledNotifications());
+    EXPECT_TRUE(LocalNotifications::Scheduled().empty());
+    const nlohmann::json file = File();
+    ASSERT_EQ(file["shown"].size(), 1u);
+    EXPECT_EQ(file["shown"][0]["title"], "Soon");
+    EXPECT_TRUE(file["scheduled"].empty());
 }
 
 TEST_F(LocalNotificationsTest, ADamagedScheduleCountsAsEmpty) {

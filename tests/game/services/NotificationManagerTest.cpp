@@ -114,7 +114,9 @@ TEST_F(Notifications, StartingCreatesBothChannelsAndClearsTheSchedule) {
     eng::NotificationChannel old;
     old.id = "game_reminder";
     LocalNotifications::RegisterNotificationChannel(old);
-    LocalNotifications::SendNotification({}, "game_reminder");
+    eng::Notification left;
+    left.fireTime = eng::Clock::Now().AddDays(1);
+    LocalNotifications::SendNotification(left, "game_reminder");
     ASSERT_EQ(Scheduled().size(), 1u);
 
     OpenManager();
