@@ -1,8 +1,9 @@
 # Plays one script on the real game in a fresh data folder and checks that it ran to its end: a
 # line that cannot run exits 2, a failed expectation 3. With -DSCREENSHOT=FILE the run is
-# offscreen and every picture the script takes must be there afterwards.
+# offscreen and every picture the script takes must be there afterwards. -DPERMISSION=allow|deny
+# answers the notification permission, which a drawn run otherwise asks in a dialog.
 #   cmake -DGAME=path/to/restaurant -DSCRIPT=x.play -DWORK=scratch/folder [-DSCREENSHOT=final.png]
-#         -P PlayScript.cmake
+#         [-DPERMISSION=deny] -P PlayScript.cmake
 foreach(var GAME SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "PlayScript.cmake needs -D${var}=...")
@@ -18,6 +19,9 @@ if(DEFINED SCREENSHOT)
   set(mode --screenshot "${SCREENSHOT}")
 else()
   set(mode --headless)
+endif()
+if(DEFINED PERMISSION)
+  list(APPEND mode --notification-permission "${PERMISSION}")
 endif()
 execute_process(COMMAND "${GAME}" ${mode} --quiet --data-dir "${WORK}/data" --script "${SCRIPT}"
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out
