@@ -18,7 +18,9 @@
 #include "game/money/DiamondManager.h"
 #include "game/money/DiamondRegistration.h"
 #include "game/money/MoneyRegistration.h"
+#include "game/services/ADSRewardAppodeal.h"
 #include "game/services/AnalizeFirebase.h"
+#include "game/services/NotificationManager.h"
 #include "game/services/ServicesRegistration.h"
 
 namespace game {
@@ -43,6 +45,8 @@ void ResetGameStatics() {
     CurrencyManager::OnCoinsChanged.Clear();
     DiamondManager::OnDiamondsChanged.Clear();
     AnalizeFirebase::Instance.reset();
+    ADSRewardAppodeal::InstanceADS.reset();
+    NotificationManager::Instance.reset();
     DebugTextManager::Instance.reset();
     ClickSoundPrefabsManager::InstanceSoundBoxManager.reset();
     VibrationManager::Instance.reset();

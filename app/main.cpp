@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/GameRegistration.h"
+#include "app/LocalServiceOptions.h"
 #include "app/Product.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/script/ScriptRunner.h"
@@ -35,7 +36,9 @@ constexpr const char* kUsage =
     "  --start-time TIME     the wall clock's start, ISO 8601 UTC such as 2026-05-01T12:00:00Z\n"
     "                        (headless and screenshot runs)\n"
     "  --time-zone +HH:MM    the local zone's offset from UTC (default UTC; headless and\n"
-    "                        screenshot runs)\n"
+    "                        screenshot runs)\n";
+// After the local services' options.
+constexpr const char* kUsageEnd =
     "  --quiet               do not echo the log to the console\n"
     "  --help                show this text\n"
     "A script stops with exit code 2 at a line that cannot run, and 3 at a failed expect.\n";
@@ -82,8 +85,15 @@ std::optional<int> ParseZone(std::string_view text) {
     return (text[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
 }
 
+void PrintUsage(std::FILE* to) {
+    std::fputs(kUsage, to);
+    std::fputs(game::LocalServiceOptions::kUsage, to);
+    std::fputs(kUsageEnd, to);
+}
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "restaurant: %s\n%s", message.c_str(), kUsage);
+    std::fprintf(stderr, "restaurant: %s\n", message.c_str());
+    PrintUsage(stderr);
     return 2;
 }
 
@@ -128,13 +138,17 @@ int RunHeadless(const Options& o) {
 
 int main(int argc, char** argv) {
     Options o;
+    game::LocalServiceOptions services;
     bool repeatableOnly = false;  // an option that only a headless or offscreen run takes
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         long long n = 0;
+        std::string serviceError;
+        if (services.Take(argc, argv, i, serviceError)) continue;
+        if (!serviceError.empty()) return Fail(serviceError);
         if (a == "--help" || a == "-h") {
-            std::fputs(kUsage, stdout);
+            PrintUsage(stdout);
             return 0;
         } else if (a == "--headless") {
             o.headless = true;
@@ -189,6 +203,7 @@ int main(int argc, char** argv) {
     game::InstallProduct();
     game::RegisterGameComponents();
 #ifdef RESTAURANT_HAS_SDL
+    services.Apply(!o.headless);  // a drawn run asks the player for the permission
     if (!o.headless) {
         eng::SdlOptions so;
         so.scene = o.scene;
@@ -208,6 +223,7 @@ int main(int argc, char** argv) {
         return eng::RunSdl(so);
     }
 #else
+    services.Apply(false);
     if (!o.headless) {
         if (!o.screenshot.empty()) return Fail("this build has no renderer for --screenshot");
         std::fputs("This build has no desktop window; running headless.\n", stderr);

@@ -1,6 +1,7 @@
 #pragma once
 // The game's view of touches and mouse button 0 in the current frame, read from the running
-// engine's InputSystem. Screen pixels, origin bottom-left.
+// engine's InputSystem. Screen pixels, origin bottom-left. While something outside the game holds
+// the screen (InputSystem::HoldGameInput) it reads no touches and no button.
 #include "engine/core/Math.h"
 #include "engine/input/Touch.h"
 

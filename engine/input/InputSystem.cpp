@@ -53,7 +53,15 @@ const Touch* InputSystem::FindTouch(int fingerId) const {
     return nullptr;
 }
 
+void InputSystem::HoldGameInput(const void* holder, bool hold) {
+    if (hold)
+        holders_.insert(holder);
+    else
+        holders_.erase(holder);
+}
+
 void InputSystem::BeginFrame() {
+    heldThisFrame_ = !holders_.empty();
     // Fingers lifted last frame leave now; the rest start the frame unmoved.
     std::erase_if(touches_, [](const Touch& t) {
         return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -5,6 +5,7 @@
 // The first finger drives mouse button 0 and the mouse position, the way a phone lets mouse code
 // work with touches; a second finger never does. A raw mouse (desktop, or a script that wants a
 // mouse without touches) drives them while no finger does.
+#include <set>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -36,6 +37,13 @@ class InputSystem final : public EngineSystem {
     // True when this frame's button 0 comes from the first finger, not from a raw mouse.
     bool mouseFromTouch() const { return fromTouch_; }
 
+    // While something outside the game holds the screen (a video, a system dialog), the game's
+    // own reads (Input, collider presses) see no touches and no button; the interface still gets
+    // them, so what holds the screen can be answered. A hold let go during a frame lasts to the
+    // end of that frame, so the release that answered it reaches nothing beneath.
+    void HoldGameInput(const void* holder, bool hold);
+    bool gameInputHeld() const { return heldThisFrame_ || !holders_.empty(); }
+
   private:
     enum class Kind { Touch, Button, Move };
     struct Fed {
@@ -55,6 +63,8 @@ class InputSystem final : public EngineSystem {
     Vec2 mousePos_;
     Vec2 mouseDelta_;
     bool held_ = false, down_ = false, up_ = false, fromTouch_ = false;
+    std::set<const void*> holders_;
+    bool heldThisFrame_ = false;
 };
 
 }  // namespace eng

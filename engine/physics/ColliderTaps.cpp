@@ -20,6 +20,11 @@ void ColliderTaps::PointerEvents() {
     Engine* e = Engine::TryCurrent();
     InputSystem* in = e ? e->GetSystem<InputSystem>() : nullptr;
     if (!in) return;
+    if (in->gameInputHeld()) {
+        // The screen belongs to something else: a press under way ends without reaching anyone.
+        pressed_.reset();
+        return;
+    }
     if (in->mouseButtonUp()) {
         GameObject* go = pressed_.get();
         pressed_.reset();

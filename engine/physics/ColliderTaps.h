@@ -5,7 +5,8 @@
 // active. A switched-off behaviour hears them too: a press belongs to the object, not to one
 // of its scripts.
 // The interface does not block them: game code that must ignore presses over the interface asks
-// the event system itself.
+// the event system itself. While something outside the game holds the screen, no collider hears
+// anything.
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Object.h"
 

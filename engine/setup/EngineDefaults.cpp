@@ -19,6 +19,7 @@
 #include "engine/physics/ColliderTaps.h"
 #include "engine/platform/AnalyticsSettings.h"
 #include "engine/platform/CrashReporter.h"
+#include "engine/platform/RewardedAds.h"
 #include "engine/text/LocalizedText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Camera.h"
@@ -26,10 +27,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputBlocker.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/NotificationPermissionDialog.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RewardedVideoPanel.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteRenderer.h"
@@ -82,6 +86,18 @@ void RegisterEngineComponents() {
     ComponentRegistry::Register<PathAgent>("PathAgent");
     // Platform settings.
     ComponentRegistry::Register<AnalyticsSettings>("AnalyticsSettings");
+    // The screens of the services outside the game: the ad video and the permission question.
+    ComponentRegistry::Register<InputBlocker>("InputBlocker");
+    ComponentRegistry::Register<RewardedVideoPanel>("RewardedVideoPanel");
+    ComponentRegistry::RegisterHandler<RewardedVideoPanel>("RewardedVideoPanel", "Close",
+                                                           &RewardedVideoPanel::Close);
+    ComponentRegistry::RegisterHandler<RewardedVideoPanel>("RewardedVideoPanel", "Click",
+                                                           &RewardedVideoPanel::Click);
+    ComponentRegistry::Register<NotificationPermissionDialog>("NotificationPermissionDialog");
+    ComponentRegistry::RegisterHandler<NotificationPermissionDialog>(
+        "NotificationPermissionDialog", "Allow", &NotificationPermissionDialog::Allow);
+    ComponentRegistry::RegisterHandler<NotificationPermissionDialog>(
+        "NotificationPermissionDialog", "Deny", &NotificationPermissionDialog::Deny);
 }
 
 void InstallDefaultSystems(Engine& engine) {
@@ -94,6 +110,7 @@ void InstallDefaultSystems(Engine& engine) {
     engine.AddSystem<ColliderTaps>();
     engine.AddSystem<FeedbackSystem>();
     engine.AddSystem<AudioSystem>();
+    engine.AddSystem<RewardedAds>();  // the local ad service of this run
 }
 
 }  // namespace eng

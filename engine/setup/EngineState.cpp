@@ -10,7 +10,10 @@
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/NotificationPermission.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/RewardedAds.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/text/Culture.h"
@@ -41,6 +44,10 @@ void EngineState::Reset() {
     SceneManager::SetAssetsDir(RESTAURANT_ASSETS_DIR);
     DataFolder::Reset();
     TextMeasure::Install(nullptr);
+    // The local services' settings come from the command line and hold for the whole process.
+    RewardedAds::ResetSettings();
+    NotificationPermission::Reset();
+    LocalNotifications::Reset();
 }
 
 }  // namespace eng

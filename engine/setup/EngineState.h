@@ -13,8 +13,9 @@ class EngineState {
     // the log and the random generator stay, as a player reopening the game finds them.
     static void ResetSession();
     // All of it, as a fresh process has it: the session, and the random generator, the culture,
-    // the log records, the registered scenes and their folder, the data folder and the text
-    // measure. The product's identity stays: it is no state of a run.
+    // the log records, the registered scenes and their folder, the data folder, the text measure
+    // and the settings of the local ad, notification and permission services. The product's
+    // identity stays: it is no state of a run.
     static void Reset();
 };
 

@@ -83,6 +83,13 @@ eng::TimeSpan OfflineTimeCalculator::CalculateTimeSpentOffline(eng::DateTime las
     const eng::TimeSpan span = GetCurrentTime() - lastExitTime;
     const double seconds = std::min(span.TotalSeconds(), MaxOfflineHours * 3600.0);
     lastCalculatedOfflineTime = eng::TimeSpan::FromSecondsRoundedToMs(seconds);
+    lastOfflineTimePaid_ = false;
+    return lastCalculatedOfflineTime;
+}
+
+eng::TimeSpan OfflineTimeCalculator::TakeUnpaidOfflineTime() {
+    if (lastOfflineTimePaid_) return eng::TimeSpan::Zero();
+    lastOfflineTimePaid_ = true;
     return lastCalculatedOfflineTime;
 }
 

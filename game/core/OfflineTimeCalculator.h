@@ -37,6 +37,9 @@ class OfflineTimeCalculator : public eng::Behaviour {
     eng::TimeSpan CalculateTimeSpentOffline(eng::DateTime lastExitTime);
     eng::TimeSpan GetLastCalculatedOfflineTime() const { return lastCalculatedOfflineTime; }
     void UpdateOfflineTime();
+    // The last computed time away for paying it: the first caller after a computation gets it,
+    // later ones get zero, so one absence is paid once however many scenes start after it.
+    eng::TimeSpan TakeUnpaidOfflineTime();
 
     // The time service's scheme and host, e.g. "https://timeapi.io"; empty asks none. Until it is
     // set, the environment variable decides, else the public service, except in headless runs,
@@ -55,6 +58,7 @@ class OfflineTimeCalculator : public eng::Behaviour {
 
   private:
     eng::TimeSpan lastCalculatedOfflineTime;
+    bool lastOfflineTimePaid_ = false;
     std::shared_ptr<const eng::HttpRequestState> lastRequest_;
     static inline std::optional<std::string> timeServiceHost_;
 };

@@ -8,6 +8,7 @@
 #include "game/income/CoinsDropManager.h"
 #include "game/income/CoinsPooler.h"
 #include "game/income/MultiplicatorManager.h"
+#include "game/income/OfflineManager.h"
 #include "game/income/SplashCoinPool.h"
 
 namespace game {
@@ -30,6 +31,12 @@ void RegisterIncomeComponents() {
     ComponentRegistry::RegisterHandler<MultiplicatorManager>(
         "MultiplicatorManager", "ActivateNewShefBooster",
         &MultiplicatorManager::ActivateNewShefBooster);
+    ComponentRegistry::Register<OfflineManager>("OfflineManager");
+    ComponentRegistry::RegisterHandler<OfflineManager>("OfflineManager", "GetReward",
+                                                       &OfflineManager::GetReward);
+    ComponentRegistry::RegisterHandler<OfflineManager>(
+        "OfflineManager", "RequestDoubleOfflineEarnings",
+        &OfflineManager::RequestDoubleOfflineEarnings);
 }
 
 }  // namespace game

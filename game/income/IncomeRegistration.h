@@ -1,6 +1,6 @@
 #pragma once
-// Makes the tip-coin, splash, double-money booster and booster shop components known to scene
-// files, with the handlers their buttons call.
+// Makes the tip-coin, splash, double-money booster, booster shop and offline-earnings components
+// known to scene files, with the handlers their buttons call.
 
 namespace game {
 

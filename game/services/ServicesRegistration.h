@@ -1,6 +1,7 @@
 #pragma once
-// Makes the analytics gateway and the play-time keeper known to scene files, with the handlers
-// the ad buttons call.
+// Makes the analytics gateway, the play-time keeper, the rewarded-ad manager with its buttons and
+// the big-reward offer, and the notification managers known to scene files, with the handlers the
+// buttons call.
 
 namespace game {
 

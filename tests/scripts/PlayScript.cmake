@@ -1,7 +1,11 @@
 # Plays one script on the real game in a fresh data folder and checks that it ran to its end: a
 # line that cannot run exits 2, a failed expectation 3. With -DSCREENSHOT=FILE the run is
-# offscreen and every picture the script takes must be there afterwards.
+# offscreen and every picture the script takes must be there afterwards. -DPERMISSION=allow|deny
+# answers the notification permission, which a drawn run otherwise asks in a dialog; -DDATA=DIR
+# puts the files of DIR in the data folder first; -DSTART and -DZONE set the wall clock's start
+# and the local zone.
 #   cmake -DGAME=path/to/restaurant -DSCRIPT=x.play -DWORK=scratch/folder [-DSCREENSHOT=final.png]
+#         [-DPERMISSION=deny] [-DDATA=dir] [-DSTART=2026-05-01T16:00:00Z] [-DZONE=+03:00]
 #         -P PlayScript.cmake
 foreach(var GAME SCRIPT WORK)
   if(NOT DEFINED ${var})
@@ -14,10 +18,22 @@ set(ENV{LANG} C.UTF-8)
 unset(ENV{LC_ALL})
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
+if(DEFINED DATA)
+  file(COPY "${DATA}/" DESTINATION "${WORK}/data")
+endif()
 if(DEFINED SCREENSHOT)
   set(mode --screenshot "${SCREENSHOT}")
 else()
   set(mode --headless)
+endif()
+if(DEFINED PERMISSION)
+  list(APPEND mode --notification-permission "${PERMISSION}")
+endif()
+if(DEFINED START)
+  list(APPEND mode --start-time "${START}")
+endif()
+if(DEFINED ZONE)
+  list(APPEND mode --time-zone "${ZONE}")
 endif()
 execute_process(COMMAND "${GAME}" ${mode} --quiet --data-dir "${WORK}/data" --script "${SCRIPT}"
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out

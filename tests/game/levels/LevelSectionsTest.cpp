@@ -166,7 +166,7 @@ TEST_F(LevelSections, ASecondLevelBuiltFromTheSectionsDiffersOnlyWhereItsFileSay
 
     const std::string panels = "StationPurchaseUIManager#0.components[1].fields";
     EXPECT_EQ(differences, (std::vector<std::string>{
-                               "BoosterCanvas/BtnX2#0.components[2].fields.onClick",
+                               "BoosterCanvas/BtnX2#0.components[3].fields.onClick",
                                "CurrencyManager#0.components[1].fields.coins",
                                "Kitchen/Menu#0.components[1].fields.currentLevelFolder",
                                "Kitchen/Menu#0.components[1].fields.maxLevelsForStations",
