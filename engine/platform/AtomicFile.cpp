@@ -212,7 +212,8 @@ int AtomicFile::RemoveAbandonedTemps(const std::filesystem::path& folder) {
     return removed;
 }
 
-std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path) {
+std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path,
+                                               size_t maxBytes) {
     // O_NONBLOCK so a FIFO at the path cannot hang the game; it is refused below anyway.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -230,19 +231,31 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
     if (!S_ISREG(st.st_mode))
         throw std::system_error(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, std::generic_category(),
                                 "not a regular file: " + path.string());
+    const auto tooBig = [&] {
+        return std::system_error(EFBIG, std::generic_category(),
+                                 path.string() + " holds more than " + std::to_string(maxBytes) +
+                                     " bytes");
+    };
+    if (static_cast<uintmax_t>(st.st_size) > maxBytes) throw tooBig();
 
-    std::string out;
-    out.reserve(static_cast<size_t>(st.st_size));
-    char buffer[64 * 1024];
+    // Room for one byte more than the size says, so a file read whole ends in one short read: on
+    // a regular file a read returns fewer bytes than asked only at the end. The save is read on
+    // every coin change, so the read it saves counts.
+    std::string out(static_cast<size_t>(st.st_size) + 1, '\0');
+    size_t got = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == out.size()) out.resize(out.size() * 2);
+        const size_t want = out.size() - got;
+        ssize_t n = ::read(fd, out.data() + got, want);
         if (n < 0) {
             if (errno == EINTR) continue;
             throw std::system_error(errno, std::generic_category(), "cannot read " + path.string());
         }
-        if (n == 0) break;
-        out.append(buffer, static_cast<size_t>(n));
+        got += static_cast<size_t>(n);
+        if (got > maxBytes) throw tooBig();  // it grew while being read
+        if (n == 0 || static_cast<size_t>(n) < want) break;
     }
+    out.resize(got);
     return out;
 }
 

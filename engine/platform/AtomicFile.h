@@ -2,6 +2,8 @@
 // Whole-file reads and crash-safe whole-file replacement. A reader of the target sees either the
 // old contents or the new ones, never a mix, even when the process dies or the disk fails midway.
 // Failures are thrown as std::system_error; bytes are raw (NUL bytes included).
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -35,8 +37,10 @@ class AtomicFile {
     static long TempWriter(std::string_view fileName);
 
     // The file's bytes, or nullopt when there is no file at `path`. Throws std::system_error when
-    // something is there that cannot be read (a folder, a device, no permission, an I/O error).
-    static std::optional<std::string> ReadAll(const std::filesystem::path& path);
+    // something is there that cannot be read (a folder, a device, no permission, an I/O error),
+    // and EFBIG, reading nothing, when the file holds more than `maxBytes`.
+    static std::optional<std::string> ReadAll(const std::filesystem::path& path,
+                                              size_t maxBytes = SIZE_MAX);
 
     // Test hook: called before each step of WriteAtomic; returning true makes that step fail with
     // EIO, as a full or broken disk would. Pass an empty function to remove it.

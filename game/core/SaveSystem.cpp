@@ -284,19 +284,22 @@ SaveSystem::LoadResult SaveSystem::TryLoadFile(const std::string& path) {
     LoadResult result;
     std::optional<std::string> bytes;
     std::string why;
-    try {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        if (!ec && size > kMaxSaveBytes)
-            // Too big to be ours: kept aside by copying, without reading it into memory.
-            why = "it is " + std::to_string(size) + " bytes, far more than a save";
-        else
-            bytes = eng::AtomicFile::ReadAll(path);
-    } catch (const std::exception& e) {
+    const auto readError = [&](const std::exception& e) {
         result.status = LoadStatus::ReadError;
         result.error = e.what();
         result.data.fromFailedRead_ = true;
-        return result;
+        return std::move(result);
+    };
+    try {
+        bytes = eng::AtomicFile::ReadAll(path, kMaxSaveBytes);
+    } catch (const std::system_error& e) {
+        if (e.code() != std::errc::file_too_large) return readError(e);
+        // Too big to be ours: kept aside by copying, without reading it into memory.
+        std::error_code ec;
+        why = "it is " + std::to_string(std::filesystem::file_size(path, ec)) +
+              " bytes, far more than a save";
+    } catch (const std::exception& e) {
+        return readError(e);
     }
     if (why.empty() && (!bytes || bytes->empty())) {
         result.status = LoadStatus::NoSave;
