@@ -4,9 +4,11 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/BenchFolder.h"
 #include "engine/core/Debug.h"
@@ -50,19 +52,23 @@ void BM_BareAtomicWrites(benchmark::State& state) {
     }
 }
 
-// Alternating runs, so both see the same disk conditions over the run.
-BENCHMARK(BM_ReadModifyWrite)->ArgName("fsync")->Arg(0)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareAtomicWrites)
-    ->ArgName("fsync")
-    ->Arg(0)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_ReadModifyWrite)->ArgName("fsync")->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareAtomicWrites)
-    ->ArgName("fsync")
-    ->Arg(1)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+double Max(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+// Alternating runs, so both see the same disk conditions over the run; the minimum, median and
+// maximum of the repetitions, as a busy disk spreads them widely.
+void Repeated(benchmark::internal::Benchmark* b, int fsync, int repetitions) {
+    b->ArgName("fsync")
+        ->Arg(fsync)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true)
+        ->ComputeStatistics("min", Min)
+        ->ComputeStatistics("max", Max);
+}
+BENCHMARK(BM_ReadModifyWrite)->Apply([](auto* b) { Repeated(b, 0, 9); });
+BENCHMARK(BM_BareAtomicWrites)->Apply([](auto* b) { Repeated(b, 0, 9); });
+BENCHMARK(BM_ReadModifyWrite)->Apply([](auto* b) { Repeated(b, 1, 5); });
+BENCHMARK(BM_BareAtomicWrites)->Apply([](auto* b) { Repeated(b, 1, 5); });
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "engine/platform/JsonFiles.h"
 
+#include <cstring>
+
 namespace eng {
 
 namespace {
@@ -29,6 +31,13 @@ int NestingDepth(std::string_view text, int limit) {
 }
 }  // namespace
 
+std::string JsonFiles::NulError(std::string_view text) {
+    const void* nul = text.empty() ? nullptr : std::memchr(text.data(), '\0', text.size());
+    if (!nul) return {};
+    return "the text holds a NUL character at byte " +
+           std::to_string(static_cast<const char*>(nul) - text.data());
+}
+
 JsonParseResult JsonFiles::Parse(std::string_view text, JsonLimits limits) {
     JsonParseResult result;
     if (text.size() > limits.maxBytes) {
@@ -36,6 +45,8 @@ JsonParseResult JsonFiles::Parse(std::string_view text, JsonLimits limits) {
                        std::to_string(limits.maxBytes) + " allowed";
         return result;
     }
+    // Before the depth check too, which would otherwise count brackets the parser never reads.
+    if (result.error = NulError(text); !result.error.empty()) return result;
     // Checked before parsing so a hostile text cannot make the parser or the later recursive
     // walks of the value go arbitrarily deep.
     if (NestingDepth(text, limits.maxDepth) > limits.maxDepth) {

@@ -22,8 +22,13 @@ struct JsonParseResult {
 
 class JsonFiles {
   public:
-    // Never throws on bad input: empty, too big, too deep or malformed text gives an error.
+    // Never throws on bad input: empty, too big, too deep or malformed text gives an error, and so
+    // does anything but white space after the value, a NUL character included.
     static JsonParseResult Parse(std::string_view text, JsonLimits limits = {});
+    // Why `text` cannot be JSON because of a NUL character in it, or empty when it holds none.
+    // The parser takes a NUL for the end of the text and would leave whatever follows unread; no
+    // JSON text holds a raw one (inside a string it must be escaped), so refusing it loses nothing.
+    static std::string NulError(std::string_view text);
     // JSON text of `value` (indent < 0: compact). Text that is not valid UTF-8 is written with
     // replacement characters rather than throwing, so saving never fails on a stray byte.
     static std::string Dump(const nlohmann::ordered_json& value, int indent = -1);

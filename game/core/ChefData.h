@@ -1,6 +1,8 @@
 #pragma once
 // The saved state of one chef slot of the roster.
-#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "game/core/SaveField.h"
 
 namespace game {
 
@@ -9,9 +11,14 @@ struct ChefData {
     bool IsActive = false;
     bool IsPurchased = false;
 
-    nlohmann::ordered_json ToJson() const;
-    static ChefData FromJson(const nlohmann::ordered_json& j);
-    bool operator==(const ChefData&) const = default;
+    static constexpr auto SavedFields() {
+        return std::tuple{
+            SaveField{"MoveSpeed", &ChefData::MoveSpeed},
+            SaveField{"IsActive", &ChefData::IsActive},
+            SaveField{"IsPurchased", &ChefData::IsPurchased},
+        };
+    }
+    bool operator==(const ChefData& o) const { return SaveFields::Equal(*this, o); }
 };
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #pragma once
 // The saved state of one dish of the menu, matched back to its dish by name.
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "game/core/SaveField.h"
 
 namespace game {
 
@@ -19,9 +21,21 @@ struct DishSaveData {
     bool MaxLevelReached = false;
     bool IsAvalibleDish = false;
 
-    nlohmann::ordered_json ToJson() const;
-    static DishSaveData FromJson(const nlohmann::ordered_json& j);
-    bool operator==(const DishSaveData&) const = default;
+    static constexpr auto SavedFields() {
+        return std::tuple{
+            SaveField{"DishName", &DishSaveData::DishName},
+            SaveField{"ISPurchased", &DishSaveData::ISPurchased},
+            SaveField{"CurrentLevel", &DishSaveData::CurrentLevel},
+            SaveField{"CurrentStars", &DishSaveData::CurrentStars},
+            SaveField{"CurrentBoosReward", &DishSaveData::CurrentBoosReward},
+            SaveField{"CurrentBoosPreparationTime", &DishSaveData::CurrentBoosPreparationTime},
+            SaveField{"IsNewlyOpened", &DishSaveData::IsNewlyOpened},
+            SaveField{"SecondStationOpened", &DishSaveData::SecondStationOpened},
+            SaveField{"MaxLevelReached", &DishSaveData::MaxLevelReached},
+            SaveField{"IsAvalibleDish", &DishSaveData::IsAvalibleDish},
+        };
+    }
+    bool operator==(const DishSaveData& o) const { return SaveFields::Equal(*this, o); }
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/text/DateTime.h"
@@ -12,6 +13,7 @@
 #include "game/core/MultiplicatorSaveData.h"
 #include "game/core/ProgressTrackingTutorData.h"
 #include "game/core/QueueControllerData.h"
+#include "game/core/SaveField.h"
 
 namespace game {
 
@@ -35,6 +37,31 @@ class GameData {
     bool compleateOfLevelEventSent = false;
     ProgressTrackingTutorData progressTrackingData;
 
+    // The file order of the keys. `levelStartTime` is written as ISO 8601 UTC text with seven
+    // decimals, which reads back as the very same instant, tick for tick.
+    static constexpr auto SavedFields() {
+        return std::tuple{
+            SaveField{"queueControllerData", &GameData::queueControllerData},
+            SaveField{"multiplicatorSaveData", &GameData::multiplicatorSaveData},
+            SaveField{"chefsData", &GameData::chefsData},
+            SaveField{"chefSpeedMultiplierIndex", &GameData::chefSpeedMultiplierIndex},
+            SaveField{"dishSaveData", &GameData::dishSaveData},
+            SaveField{"coins", &GameData::coins, &IsCoinsText},
+            SaveField{"diamonds", &GameData::diamonds},
+            SaveField{"currentLevel", &GameData::currentLevel},
+            SaveField{"levelOpened", &GameData::levelOpened},
+            SaveField{"ToTheNextLevel", &GameData::ToTheNextLevel},
+            SaveField{"beginningOfLevelEventSent", &GameData::beginningOfLevelEventSent},
+            SaveField{"levelStartTime", &GameData::levelStartTime},
+            SaveField{"totalLevelPlayTime", &GameData::totalLevelPlayTime},
+            SaveField{"compleateOfLevelEventSent", &GameData::compleateOfLevelEventSent},
+            SaveField{"progressTrackingData", &GameData::progressTrackingData},
+        };
+    }
+    // Empty (no saved balance) or a decimal integer, negative ones included.
+    static bool IsCoinsText(const std::string& coins);
+
+    // The record as a JSON tree, and back: the reference form the fast text path is held to.
     nlohmann::ordered_json ToJson() const;
     // `j` must be an object; keys that name no field are ignored.
     static GameData FromJson(const nlohmann::ordered_json& j);
@@ -48,7 +75,7 @@ class GameData {
     bool FromFailedRead() const { return fromFailedRead_; }
 
     // Compares the saved fields only.
-    bool operator==(const GameData& o) const;
+    bool operator==(const GameData& o) const { return SaveFields::Equal(*this, o); }
 
   private:
     friend class SaveSystem;

@@ -1,11 +1,16 @@
 #include "game/core/GameDataText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
-#include "engine/text/Culture.h"
+#include "engine/platform/JsonFiles.h"
 #include "game/core/GameData.h"
 #include "game/core/JsonFields.h"
 
@@ -140,6 +145,32 @@ class Writer {
     }
     void Float(float v) { Double(std::isfinite(v) ? JsonFields::ShortestAsDouble(v) : v); }
 
+    // A field's value, by its type.
+    void Value(bool v) { Bool(v); }
+    void Value(int32_t v) { Int(v); }
+    void Value(float v) { Float(v); }
+    void Value(double v) { Double(v); }
+    void Value(const std::string& v) { Str(v); }
+    void Value(const eng::DateTime& v) { Str(JsonFields::DateTimeText(v)); }
+    template <SavedRecord R>
+    void Value(const R& record) {
+        Open();
+        SaveFields::ForEach<R>([&](const auto& field) {
+            Key(field.key);
+            Value(record.*(field.member));
+        });
+        Close();
+    }
+    template <class E>
+    void Value(const std::vector<E>& list) {
+        OpenList();
+        for (const auto& e : list) {
+            Element();
+            Value(static_cast<const E&>(e));
+        }
+        CloseList();
+    }
+
   private:
     void Comma() {
         if (!first_) s_ += ',';
@@ -161,68 +192,79 @@ struct Scalar {
     const std::string* s = nullptr;
 };
 
-bool AsBool(const Scalar& v, bool& out) {
+// A scalar into a field of type T; false when it is not a value of that type (and never for a
+// record or a list, which come as containers).
+bool Take(const Scalar& v, bool& out) {
     if (v.kind != Scalar::Bool) return false;
     out = v.b;
     return true;
 }
-bool AsInt32(const Scalar& v, int32_t& out) {
+bool Take(const Scalar& v, int32_t& out) {
     if (v.kind == Scalar::Signed) return JsonFields::Int32FromSigned(v.i, out);
     if (v.kind == Scalar::Unsigned) return JsonFields::Int32FromUnsigned(v.u, out);
     return false;
 }
-bool AsDouble(const Scalar& v, double& out) {
-    double d;
+bool Take(const Scalar& v, double& out) {
     if (v.kind == Scalar::Signed)
-        d = static_cast<double>(v.i);
-    else if (v.kind == Scalar::Unsigned)
-        d = static_cast<double>(v.u);
-    else if (v.kind == Scalar::Float)
-        d = v.d;
-    else
-        return false;
-    if (!std::isfinite(d)) return false;
-    out = d;
+        return JsonFields::DoubleFromNumber(static_cast<double>(v.i), out);
+    if (v.kind == Scalar::Unsigned)
+        return JsonFields::DoubleFromNumber(static_cast<double>(v.u), out);
+    if (v.kind == Scalar::Float) return JsonFields::DoubleFromNumber(v.d, out);
+    return false;
+}
+bool Take(const Scalar& v, float& out) {
+    double d = 0;
+    return Take(v, d) && JsonFields::FloatFromNumber(d, out);
+}
+bool Take(const Scalar& v, std::string& out) {
+    if (v.kind != Scalar::String) return false;
+    out = *v.s;
     return true;
 }
-bool AsFloat(const Scalar& v, float& out) {
-    double d = 0;
-    return AsDouble(v, d) && JsonFields::FloatFromNumber(d, out);
+bool Take(const Scalar& v, eng::DateTime& out) {
+    return v.kind == Scalar::String && JsonFields::DateTimeFromText(*v.s, out);
 }
-
-// Sets `field` from `v` when it has the field's type, else to the field's default: the last
-// value under a key is the one that counts, as in a parsed tree.
 template <class T>
-void Set(T& field, const Scalar& v, const T& def, bool (*as)(const Scalar&, T&)) {
-    if (!as(v, field)) field = def;
-}
-void SetString(std::string& field, const Scalar& v, const std::string& def) {
-    field = v.kind == Scalar::String ? *v.s : def;
+bool Take(const Scalar&, T&) {
+    return false;
 }
 
-// What each open object or list is filling.
-enum class Frame {
-    Root,
-    Queue,
-    Tables,
-    Table,
-    Mult,
-    BoosterIds,
-    Chefs,
-    Chef,
-    Dishes,
-    Dish,
-    Purchased,
-    Progress,
-    Skip
+template <class T>
+struct IsList : std::false_type {};
+template <class E>
+struct IsList<std::vector<E>> : std::true_type {
+    using Element = E;
+};
+
+class Reader;
+
+// How the reader fills one kind of open object or list: a record of a type, or a list of a type.
+struct Container {
+    const std::string_view* keys = nullptr;  // a record's keys in file order; none for a list
+    size_t keyCount = 0;
+    // A scalar, an object or a list arrives; in a record, as the value of field `field`.
+    void (*value)(Reader&, void* target, size_t field, const Scalar& v);
+    void (*object)(Reader&, void* target, size_t field);
+    void (*list)(Reader&, void* target, size_t field);
+};
+
+constexpr size_t kNoField = static_cast<size_t>(-1);
+
+// One open object or list.
+struct Frame {
+    const Container* kind = nullptr;  // none: a value the record has no place for, skipped
+    void* target = nullptr;
+    size_t field = kNoField;  // a record: the field of the current key
+    size_t next = 0;          // a record: the field expected next (keys come in file order)
+    size_t elements = 0;      // a list: the elements seen so far
 };
 
 class Reader {
   public:
-    Reader(GameData& out, int maxDepth) : g_(out), maxDepth_(maxDepth) {}
+    Reader(GameData& out, int maxDepth, std::vector<std::string>* repaired)
+        : g_(out), maxDepth_(maxDepth), repaired_(repaired) {}
 
     bool rootIsObject = false;
-    bool tooDeep = false;
     std::string error;
 
     // SAX events.
@@ -259,8 +301,20 @@ class Reader {
     }
     bool binary(Json::binary_t&) { return Value({}); }
     bool key(std::string& k) {
-        // The lexer clears its buffer before each token, so taking it saves a copy per key.
-        key_.swap(k);
+        Frame& f = stack_.back();
+        if (!f.kind) return true;
+        f.field = kNoField;
+        const std::string_view* keys = f.kind->keys;
+        if (f.next < f.kind->keyCount && keys[f.next] == k) {
+            f.field = f.next;
+        } else {
+            for (size_t i = 0; i < f.kind->keyCount; ++i)
+                if (keys[i] == k) {
+                    f.field = i;
+                    break;
+                }
+        }
+        if (f.field != kNoField) f.next = f.field + 1;
         return true;
     }
     bool start_object(size_t) { return Open(true); }
@@ -272,342 +326,230 @@ class Reader {
         return false;
     }
 
-  private:
-    static const GameData& Defaults() {
-        static const GameData d;
-        return d;
+    // Called by the containers.
+    void Push(const Container* kind, void* target) {
+        Frame f;
+        f.kind = kind;
+        f.target = target;
+        stack_.push_back(f);
+    }
+    void PushSkipped() { stack_.push_back(Frame{}); }
+    void NextElement() { ++stack_.back().elements; }
+    // The value just read was of the wrong type and the field took its default (`repaired`), or
+    // it was taken as written: then an earlier repair of the same key no longer holds, as the
+    // last value under a key is the one that counts.
+    void Note(bool repaired) {
+        if (!repaired_ || (!repaired && repaired_->empty())) return;
+        const std::string path = CurrentPath();
+        std::erase_if(*repaired_, [&](const std::string& p) {
+            return p.starts_with(path) &&
+                   (p.size() == path.size() || p[path.size()] == '.' || p[path.size()] == '[');
+        });
+        if (repaired) repaired_->push_back(path);
     }
 
-    bool Open(bool object) {
-        if (static_cast<int>(stack_.size()) >= maxDepth_) {
-            tooDeep = true;
-            error = "the text nests deeper than " + std::to_string(maxDepth_) + " levels";
-            return false;
-        }
-        if (stack_.empty()) {
-            rootIsObject = object;
-            stack_.push_back(object ? Frame::Root : Frame::Skip);
-            return true;
-        }
-        stack_.push_back(object ? OpenObject() : OpenList());
-        return true;
-    }
+  private:
+    bool Open(bool object);
     bool Close() {
         stack_.pop_back();
         return true;
     }
-
-    // An object arrives as the current value: a record to fill, or nothing we know.
-    Frame OpenObject() {
-        const GameData& d = Defaults();
-        switch (stack_.back()) {
-            case Frame::Root:
-                if (key_ == "queueControllerData") return g_.queueControllerData = {}, Frame::Queue;
-                if (key_ == "multiplicatorSaveData")
-                    return g_.multiplicatorSaveData = {}, Frame::Mult;
-                if (key_ == "progressTrackingData")
-                    return g_.progressTrackingData = {}, Frame::Progress;
-                NotAValue(d);
-                return Frame::Skip;
-            case Frame::Tables:
-                return g_.queueControllerData.tables.emplace_back(), Frame::Table;
-            case Frame::Chefs:
-                return g_.chefsData.emplace_back(), Frame::Chef;
-            case Frame::Dishes:
-                return g_.dishSaveData.emplace_back(), Frame::Dish;
-            default:
-                NotAValue(d);
-                return Frame::Skip;
-        }
-    }
-    // A list arrives as the current value.
-    Frame OpenList() {
-        const GameData& d = Defaults();
-        switch (stack_.back()) {
-            case Frame::Root:
-                if (key_ == "chefsData") return g_.chefsData.clear(), Frame::Chefs;
-                if (key_ == "dishSaveData") return g_.dishSaveData.clear(), Frame::Dishes;
-                break;
-            case Frame::Queue:
-                if (key_ == "tables") return g_.queueControllerData.tables.clear(), Frame::Tables;
-                break;
-            case Frame::Mult:
-                if (key_ == "usedBoosterIDs")
-                    return g_.multiplicatorSaveData.usedBoosterIDs.clear(), Frame::BoosterIds;
-                break;
-            case Frame::Dish:
-                if (key_ == "ISPurchased")
-                    return g_.dishSaveData.back().ISPurchased.clear(), Frame::Purchased;
-                break;
-            default:
-                break;
-        }
-        NotAValue(d);
-        return Frame::Skip;
-    }
-    // A container where the current key wants something else: that field reads as its default.
-    void NotAValue(const GameData&) { Value({}); }
-
     bool Value(const Scalar& v) {
         if (stack_.empty()) return true;  // a whole text that is one bare value: not a record
-        const GameData& d = Defaults();
-        switch (stack_.back()) {
-            case Frame::Root:
-                RootField(v, d);
-                break;
-            case Frame::Queue:
-                if (key_ == "tables") g_.queueControllerData.tables.clear();
-                break;
-            case Frame::Tables:
-                g_.queueControllerData.tables.emplace_back();
-                break;
-            case Frame::Table:
-                if (key_ == "IsOpen")
-                    Set(g_.queueControllerData.tables.back().IsOpen, v, false, AsBool);
-                break;
-            case Frame::Mult:
-                if (key_ == "usedBoosterIDs") g_.multiplicatorSaveData.usedBoosterIDs.clear();
-                break;
-            case Frame::BoosterIds: {
-                int32_t id = 0;
-                AsInt32(v, id);
-                g_.multiplicatorSaveData.usedBoosterIDs.push_back(id);
-                break;
-            }
-            case Frame::Chefs:
-                g_.chefsData.emplace_back();
-                break;
-            case Frame::Chef:
-                ChefField(g_.chefsData.back(), v);
-                break;
-            case Frame::Dishes:
-                g_.dishSaveData.emplace_back();
-                break;
-            case Frame::Dish:
-                DishField(g_.dishSaveData.back(), v);
-                break;
-            case Frame::Purchased: {
-                bool b = false;
-                AsBool(v, b);
-                g_.dishSaveData.back().ISPurchased.push_back(b);
-                break;
-            }
-            case Frame::Progress:
-                ProgressField(g_.progressTrackingData, v);
-                break;
-            case Frame::Skip:
-                break;
-        }
+        Frame& f = stack_.back();
+        if (f.kind && (f.kind->keys == nullptr || f.field != kNoField))
+            f.kind->value(*this, f.target, f.field, v);
         return true;
     }
 
-    void RootField(const Scalar& v, const GameData& d) {
-        const std::string& k = key_;
-        if (k == "queueControllerData")
-            g_.queueControllerData = {};
-        else if (k == "multiplicatorSaveData")
-            g_.multiplicatorSaveData = {};
-        else if (k == "chefsData")
-            g_.chefsData.clear();
-        else if (k == "chefSpeedMultiplierIndex")
-            Set(g_.chefSpeedMultiplierIndex, v, d.chefSpeedMultiplierIndex, AsInt32);
-        else if (k == "dishSaveData")
-            g_.dishSaveData.clear();
-        else if (k == "coins")
-            SetString(g_.coins, v, d.coins);
-        else if (k == "diamonds")
-            Set(g_.diamonds, v, d.diamonds, AsInt32);
-        else if (k == "currentLevel")
-            SetString(g_.currentLevel, v, d.currentLevel);
-        else if (k == "levelOpened")
-            Set(g_.levelOpened, v, d.levelOpened, AsBool);
-        else if (k == "ToTheNextLevel")
-            Set(g_.ToTheNextLevel, v, d.ToTheNextLevel, AsBool);
-        else if (k == "beginningOfLevelEventSent")
-            Set(g_.beginningOfLevelEventSent, v, d.beginningOfLevelEventSent, AsBool);
-        else if (k == "levelStartTime") {
-            g_.levelStartTime = d.levelStartTime;
-            if (v.kind == Scalar::String && !v.s->empty()) {
-                if (auto t = eng::DateTime::TryParse(*v.s, eng::Culture::Invariant()))
-                    g_.levelStartTime = t->WithKind(eng::DateTimeKind::Utc);
+    // The field being read, as the warnings name it: "dishSaveData[2].CurrentLevel".
+    std::string CurrentPath() const {
+        std::string path;
+        for (const Frame& f : stack_) {
+            if (!f.kind) break;
+            if (f.kind->keys) {
+                if (!path.empty()) path += '.';
+                path += f.kind->keys[f.field];
+            } else {
+                path += '[' + std::to_string(f.elements - 1) + ']';
             }
-        } else if (k == "totalLevelPlayTime")
-            Set(g_.totalLevelPlayTime, v, d.totalLevelPlayTime, AsDouble);
-        else if (k == "compleateOfLevelEventSent")
-            Set(g_.compleateOfLevelEventSent, v, d.compleateOfLevelEventSent, AsBool);
-        else if (k == "progressTrackingData")
-            g_.progressTrackingData = {};
-    }
-
-    void ChefField(ChefData& c, const Scalar& v) {
-        if (key_ == "MoveSpeed")
-            Set(c.MoveSpeed, v, 0.0f, AsFloat);
-        else if (key_ == "IsActive")
-            Set(c.IsActive, v, false, AsBool);
-        else if (key_ == "IsPurchased")
-            Set(c.IsPurchased, v, false, AsBool);
-    }
-
-    void DishField(DishSaveData& x, const Scalar& v) {
-        const std::string& k = key_;
-        if (k == "DishName")
-            SetString(x.DishName, v, {});
-        else if (k == "ISPurchased")
-            x.ISPurchased.clear();
-        else if (k == "CurrentLevel")
-            Set(x.CurrentLevel, v, 0, AsInt32);
-        else if (k == "CurrentStars")
-            Set(x.CurrentStars, v, 0, AsInt32);
-        else if (k == "CurrentBoosReward")
-            Set(x.CurrentBoosReward, v, 0, AsInt32);
-        else if (k == "CurrentBoosPreparationTime")
-            Set(x.CurrentBoosPreparationTime, v, 0.0f, AsFloat);
-        else if (k == "IsNewlyOpened")
-            Set(x.IsNewlyOpened, v, false, AsBool);
-        else if (k == "SecondStationOpened")
-            Set(x.SecondStationOpened, v, false, AsBool);
-        else if (k == "MaxLevelReached")
-            Set(x.MaxLevelReached, v, false, AsBool);
-        else if (k == "IsAvalibleDish")
-            Set(x.IsAvalibleDish, v, false, AsBool);
-    }
-
-    void ProgressField(ProgressTrackingTutorData& p, const Scalar& v) {
-        const std::string& k = key_;
-        if (k == "Step1Completed")
-            Set(p.Step1Completed, v, false, AsBool);
-        else if (k == "Step2Completed")
-            Set(p.Step2Completed, v, false, AsBool);
-        else if (k == "Step3Completed")
-            Set(p.Step3Completed, v, false, AsBool);
-        else if (k == "Step4Completed")
-            Set(p.Step4Completed, v, false, AsBool);
-        else if (k == "Step5Completed")
-            Set(p.Step5Completed, v, false, AsBool);
+        }
+        return path;
     }
 
     GameData& g_;
     int maxDepth_;
+    std::vector<std::string>* repaired_;
     std::vector<Frame> stack_;
-    std::string key_;
 };
+
+template <SavedRecord R>
+struct RecordContainer;
+template <class E>
+struct ListContainer;
+
+// Field I of record R takes a scalar, an object or a list.
+template <SavedRecord R, size_t I>
+auto& Member(R& record) {
+    return record.*(std::get<I>(R::SavedFields()).member);
+}
+template <SavedRecord R, size_t I>
+const auto& DefaultOf() {
+    return SaveFields::Defaults<R>().*(std::get<I>(R::SavedFields()).member);
+}
+template <SavedRecord R, size_t I>
+void FieldValue(Reader& r, R& record, const Scalar& v) {
+    auto& field = Member<R, I>(record);
+    constexpr auto valid = std::get<I>(R::SavedFields()).valid;
+    const bool ok = Take(v, field) && (valid == nullptr || valid(field));
+    if (!ok) field = DefaultOf<R, I>();
+    r.Note(!ok);
+}
+template <SavedRecord R, size_t I>
+void FieldObject(Reader& r, R& record) {
+    auto& field = Member<R, I>(record);
+    using T = std::remove_reference_t<decltype(field)>;
+    if constexpr (SavedRecord<T>) {
+        field = T{};
+        r.Note(false);
+        r.Push(&RecordContainer<T>::kind, &field);
+    } else {
+        field = DefaultOf<R, I>();
+        r.Note(true);
+        r.PushSkipped();
+    }
+}
+template <SavedRecord R, size_t I>
+void FieldList(Reader& r, R& record) {
+    auto& field = Member<R, I>(record);
+    using T = std::remove_reference_t<decltype(field)>;
+    if constexpr (IsList<T>::value) {
+        field.clear();
+        r.Note(false);
+        r.Push(&ListContainer<typename IsList<T>::Element>::kind, &field);
+    } else {
+        field = DefaultOf<R, I>();
+        r.Note(true);
+        r.PushSkipped();
+    }
+}
+
+template <SavedRecord R>
+struct FieldTables {
+    static constexpr size_t kCount = std::tuple_size_v<decltype(R::SavedFields())>;
+    using Sequence = std::make_index_sequence<kCount>;
+    template <size_t... I>
+    static constexpr auto Keys(std::index_sequence<I...>) {
+        return std::array<std::string_view, kCount>{std::get<I>(R::SavedFields()).key...};
+    }
+    template <size_t... I>
+    static constexpr auto Values(std::index_sequence<I...>) {
+        return std::array<void (*)(Reader&, R&, const Scalar&), kCount>{&FieldValue<R, I>...};
+    }
+    template <size_t... I>
+    static constexpr auto Objects(std::index_sequence<I...>) {
+        return std::array<void (*)(Reader&, R&), kCount>{&FieldObject<R, I>...};
+    }
+    template <size_t... I>
+    static constexpr auto Lists(std::index_sequence<I...>) {
+        return std::array<void (*)(Reader&, R&), kCount>{&FieldList<R, I>...};
+    }
+};
+
+// A record of type R: each of its fields takes the values that arrive under its key.
+template <SavedRecord R>
+struct RecordContainer {
+    using Tables = FieldTables<R>;
+    static constexpr auto kKeys = Tables::Keys(typename Tables::Sequence{});
+    static constexpr auto kValues = Tables::Values(typename Tables::Sequence{});
+    static constexpr auto kObjects = Tables::Objects(typename Tables::Sequence{});
+    static constexpr auto kLists = Tables::Lists(typename Tables::Sequence{});
+
+    static void Value(Reader& r, void* target, size_t field, const Scalar& v) {
+        kValues[field](r, *static_cast<R*>(target), v);
+    }
+    static void Object(Reader& r, void* target, size_t field) {
+        kObjects[field](r, *static_cast<R*>(target));
+    }
+    static void List(Reader& r, void* target, size_t field) {
+        kLists[field](r, *static_cast<R*>(target));
+    }
+    static constexpr Container kind{kKeys.data(), Tables::kCount, &Value, &Object, &List};
+};
+
+// A list of E: each value, object or list that arrives is its next element; one of the wrong
+// type is that element's default, so positions still match the scene's order.
+template <class E>
+struct ListContainer {
+    static std::vector<E>& Of(void* target) { return *static_cast<std::vector<E>*>(target); }
+    static void Value(Reader& r, void* target, size_t, const Scalar& v) {
+        r.NextElement();
+        E element{};
+        const bool ok = Take(v, element);
+        if (!ok) element = E{};
+        Of(target).push_back(std::move(element));
+        r.Note(!ok);
+    }
+    static void Object(Reader& r, void* target, size_t) {
+        r.NextElement();
+        if constexpr (SavedRecord<E>) {
+            Of(target).emplace_back();
+            r.Push(&RecordContainer<E>::kind, &Of(target).back());
+        } else {
+            Of(target).push_back(E{});
+            r.Note(true);
+            r.PushSkipped();
+        }
+    }
+    static void List(Reader& r, void* target, size_t) {
+        r.NextElement();
+        Of(target).push_back(E{});
+        r.Note(true);
+        r.PushSkipped();
+    }
+    static constexpr Container kind{nullptr, 0, &Value, &Object, &List};
+};
+
+bool Reader::Open(bool object) {
+    if (static_cast<int>(stack_.size()) >= maxDepth_) {
+        error = "the text nests deeper than " + std::to_string(maxDepth_) + " levels";
+        return false;
+    }
+    if (stack_.empty()) {
+        rootIsObject = object;
+        if (object)
+            Push(&RecordContainer<GameData>::kind, &g_);
+        else
+            PushSkipped();
+        return true;
+    }
+    const Frame& f = stack_.back();
+    if (!f.kind || (f.kind->keys != nullptr && f.field == kNoField))
+        PushSkipped();  // inside a skipped value, or under a key that names no field
+    else if (object)
+        f.kind->object(*this, f.target, f.field);
+    else
+        f.kind->list(*this, f.target, f.field);
+    return true;
+}
 
 }  // namespace
 
 std::string GameDataText::Write(const GameData& g) {
     Writer w(1024 + 256 * (g.dishSaveData.size() + g.chefsData.size()));
-    w.Open();
-    w.Key("queueControllerData");
-    w.Open();
-    w.Key("tables");
-    w.OpenList();
-    for (const auto& t : g.queueControllerData.tables) {
-        w.Element();
-        w.Open();
-        w.Key("IsOpen");
-        w.Bool(t.IsOpen);
-        w.Close();
-    }
-    w.CloseList();
-    w.Close();
-    w.Key("multiplicatorSaveData");
-    w.Open();
-    w.Key("usedBoosterIDs");
-    w.OpenList();
-    for (int32_t id : g.multiplicatorSaveData.usedBoosterIDs) {
-        w.Element();
-        w.Int(id);
-    }
-    w.CloseList();
-    w.Close();
-    w.Key("chefsData");
-    w.OpenList();
-    for (const auto& c : g.chefsData) {
-        w.Element();
-        w.Open();
-        w.Key("MoveSpeed");
-        w.Float(c.MoveSpeed);
-        w.Key("IsActive");
-        w.Bool(c.IsActive);
-        w.Key("IsPurchased");
-        w.Bool(c.IsPurchased);
-        w.Close();
-    }
-    w.CloseList();
-    w.Key("chefSpeedMultiplierIndex");
-    w.Int(g.chefSpeedMultiplierIndex);
-    w.Key("dishSaveData");
-    w.OpenList();
-    for (const auto& d : g.dishSaveData) {
-        w.Element();
-        w.Open();
-        w.Key("DishName");
-        w.Str(d.DishName);
-        w.Key("ISPurchased");
-        w.OpenList();
-        for (bool b : d.ISPurchased) {
-            w.Element();
-            w.Bool(b);
-        }
-        w.CloseList();
-        w.Key("CurrentLevel");
-        w.Int(d.CurrentLevel);
-        w.Key("CurrentStars");
-        w.Int(d.CurrentStars);
-        w.Key("CurrentBoosReward");
-        w.Int(d.CurrentBoosReward);
-        w.Key("CurrentBoosPreparationTime");
-        w.Float(d.CurrentBoosPreparationTime);
-        w.Key("IsNewlyOpened");
-        w.Bool(d.IsNewlyOpened);
-        w.Key("SecondStationOpened");
-        w.Bool(d.SecondStationOpened);
-        w.Key("MaxLevelReached");
-        w.Bool(d.MaxLevelReached);
-        w.Key("IsAvalibleDish");
-        w.Bool(d.IsAvalibleDish);
-        w.Close();
-    }
-    w.CloseList();
-    w.Key("coins");
-    w.Str(g.coins);
-    w.Key("diamonds");
-    w.Int(g.diamonds);
-    w.Key("currentLevel");
-    w.Str(g.currentLevel);
-    w.Key("levelOpened");
-    w.Bool(g.levelOpened);
-    w.Key("ToTheNextLevel");
-    w.Bool(g.ToTheNextLevel);
-    w.Key("beginningOfLevelEventSent");
-    w.Bool(g.beginningOfLevelEventSent);
-    w.Key("levelStartTime");
-    w.Str(g.levelStartTime.WithKind(eng::DateTimeKind::Utc).ToIsoString());
-    w.Key("totalLevelPlayTime");
-    w.Double(g.totalLevelPlayTime);
-    w.Key("compleateOfLevelEventSent");
-    w.Bool(g.compleateOfLevelEventSent);
-    w.Key("progressTrackingData");
-    w.Open();
-    const auto& p = g.progressTrackingData;
-    w.Key("Step1Completed");
-    w.Bool(p.Step1Completed);
-    w.Key("Step2Completed");
-    w.Bool(p.Step2Completed);
-    w.Key("Step3Completed");
-    w.Bool(p.Step3Completed);
-    w.Key("Step4Completed");
-    w.Bool(p.Step4Completed);
-    w.Key("Step5Completed");
-    w.Bool(p.Step5Completed);
-    w.Close();
-    w.Close();
+    w.Value(g);
     return w.Take();
 }
 
-bool GameDataText::Read(std::string_view text, GameData& out, std::string& error, int maxDepth) {
+bool GameDataText::Read(std::string_view text, GameData& out, std::string& error, int maxDepth,
+                        std::vector<std::string>* repaired) {
+    if (std::string nul = eng::JsonFiles::NulError(text); !nul.empty()) {
+        error = std::move(nul);
+        return false;
+    }
     GameData g;
-    Reader reader(g, maxDepth);
+    std::vector<std::string> fields;
+    Reader reader(g, maxDepth, repaired ? &fields : nullptr);
     const bool ok = Json::sax_parse(text.begin(), text.end(), &reader);
     if (!ok) {
         error = reader.error.empty() ? "the text is not JSON" : reader.error;
@@ -618,6 +560,7 @@ bool GameDataText::Read(std::string_view text, GameData& out, std::string& error
         return false;
     }
     out = std::move(g);
+    if (repaired) *repaired = std::move(fields);
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/text/Culture.h"
+
 namespace game {
 
 double JsonFields::ShortestAsDouble(float v) {
@@ -17,9 +19,13 @@ double JsonFields::ShortestAsDouble(float v) {
     return d;
 }
 
-JsonFields::Json JsonFields::FromFloat(float v) {
+JsonFields::Json JsonFields::ToJson(float v) {
     if (!std::isfinite(v)) return Json(static_cast<double>(v));  // written as null, reads as 0
     return Json(ShortestAsDouble(v));
+}
+
+std::string JsonFields::DateTimeText(const eng::DateTime& v) {
+    return v.WithKind(eng::DateTimeKind::Utc).ToIsoString();
 }
 
 bool JsonFields::Int32FromSigned(int64_t i, int32_t& out) {
@@ -48,82 +54,49 @@ bool JsonFields::FloatFromNumber(double d, float& out) {
     return true;
 }
 
-const JsonFields::Json* JsonFields::Find(const Json& obj, std::string_view key) {
-    if (!obj.is_object()) return nullptr;
-    auto it = obj.find(key);
-    return it == obj.end() ? nullptr : &*it;
-}
-
-bool JsonFields::AsBool(const Json& v, bool& out) {
-    if (!v.is_boolean()) return false;
-    out = v.get<bool>();
-    return true;
-}
-
-bool JsonFields::AsInt32(const Json& v, int32_t& out) {
-    if (v.is_number_unsigned()) return Int32FromUnsigned(v.get<uint64_t>(), out);
-    if (v.is_number_integer()) return Int32FromSigned(v.get<int64_t>(), out);
-    return false;
-}
-
-bool JsonFields::AsDouble(const Json& v, double& out) {
-    if (!v.is_number()) return false;
-    double d = v.get<double>();
+bool JsonFields::DoubleFromNumber(double d, double& out) {
     if (!std::isfinite(d)) return false;
     out = d;
     return true;
 }
 
-bool JsonFields::AsFloat(const Json& v, float& out) {
+bool JsonFields::DateTimeFromText(std::string_view text, eng::DateTime& out) {
+    // The invariant culture, so a save written under one device language reads under another.
+    auto t = eng::DateTime::TryParse(text, eng::Culture::Invariant());
+    if (!t) return false;
+    out = t->WithKind(eng::DateTimeKind::Utc);
+    return true;
+}
+
+bool JsonFields::FromJson(const Json& v, bool& out) {
+    if (!v.is_boolean()) return false;
+    out = v.get<bool>();
+    return true;
+}
+
+bool JsonFields::FromJson(const Json& v, int32_t& out) {
+    if (v.is_number_unsigned()) return Int32FromUnsigned(v.get<uint64_t>(), out);
+    if (v.is_number_integer()) return Int32FromSigned(v.get<int64_t>(), out);
+    return false;
+}
+
+bool JsonFields::FromJson(const Json& v, double& out) {
+    return v.is_number() && DoubleFromNumber(v.get<double>(), out);
+}
+
+bool JsonFields::FromJson(const Json& v, float& out) {
     double d = 0;
-    return AsDouble(v, d) && FloatFromNumber(d, out);
+    return FromJson(v, d) && FloatFromNumber(d, out);
 }
 
-void JsonFields::Read(const Json& obj, std::string_view key, bool& out) {
-    if (const Json* v = Find(obj, key)) AsBool(*v, out);
+bool JsonFields::FromJson(const Json& v, std::string& out) {
+    if (!v.is_string()) return false;
+    out = v.get<std::string>();
+    return true;
 }
 
-void JsonFields::Read(const Json& obj, std::string_view key, int32_t& out) {
-    if (const Json* v = Find(obj, key)) AsInt32(*v, out);
-}
-
-void JsonFields::Read(const Json& obj, std::string_view key, float& out) {
-    if (const Json* v = Find(obj, key)) AsFloat(*v, out);
-}
-
-void JsonFields::Read(const Json& obj, std::string_view key, double& out) {
-    if (const Json* v = Find(obj, key)) AsDouble(*v, out);
-}
-
-void JsonFields::Read(const Json& obj, std::string_view key, std::string& out) {
-    const Json* v = Find(obj, key);
-    if (v && v->is_string()) out = v->get<std::string>();
-}
-
-void JsonFields::Read(const Json& obj, std::string_view key, std::vector<bool>& out) {
-    const Json* v = Find(obj, key);
-    if (!v || !v->is_array()) return;
-    std::vector<bool> list;
-    list.reserve(v->size());
-    for (const Json& e : *v) {
-        bool b = false;
-        AsBool(e, b);
-        list.push_back(b);
-    }
-    out = std::move(list);
-}
-
-void JsonFields::Read(const Json& obj, std::string_view key, std::vector<int32_t>& out) {
-    const Json* v = Find(obj, key);
-    if (!v || !v->is_array()) return;
-    std::vector<int32_t> list;
-    list.reserve(v->size());
-    for (const Json& e : *v) {
-        int32_t i = 0;
-        AsInt32(e, i);
-        list.push_back(i);
-    }
-    out = std::move(list);
+bool JsonFields::FromJson(const Json& v, eng::DateTime& out) {
+    return v.is_string() && DateTimeFromText(v.get_ref<const std::string&>(), out);
 }
 
 }  // namespace game

@@ -1,17 +1,20 @@
 #pragma once
 // The boosters bought, as positions in the level's booster list, in purchase order.
 #include <cstdint>
-#include <nlohmann/json.hpp>
+#include <tuple>
 #include <vector>
+
+#include "game/core/SaveField.h"
 
 namespace game {
 
 struct MultiplicatorSaveData {
     std::vector<int32_t> usedBoosterIDs;
 
-    nlohmann::ordered_json ToJson() const;
-    static MultiplicatorSaveData FromJson(const nlohmann::ordered_json& j);
-    bool operator==(const MultiplicatorSaveData&) const = default;
+    static constexpr auto SavedFields() {
+        return std::tuple{SaveField{"usedBoosterIDs", &MultiplicatorSaveData::usedBoosterIDs}};
+    }
+    bool operator==(const MultiplicatorSaveData& o) const { return SaveFields::Equal(*this, o); }
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
 // Which steps of the first level's guided tutorial the player has done.
-#include <nlohmann/json.hpp>
+#include <tuple>
+
+#include "game/core/SaveField.h"
 
 namespace game {
 
@@ -11,9 +13,18 @@ struct ProgressTrackingTutorData {
     bool Step4Completed = false;
     bool Step5Completed = false;
 
-    nlohmann::ordered_json ToJson() const;
-    static ProgressTrackingTutorData FromJson(const nlohmann::ordered_json& j);
-    bool operator==(const ProgressTrackingTutorData&) const = default;
+    static constexpr auto SavedFields() {
+        return std::tuple{
+            SaveField{"Step1Completed", &ProgressTrackingTutorData::Step1Completed},
+            SaveField{"Step2Completed", &ProgressTrackingTutorData::Step2Completed},
+            SaveField{"Step3Completed", &ProgressTrackingTutorData::Step3Completed},
+            SaveField{"Step4Completed", &ProgressTrackingTutorData::Step4Completed},
+            SaveField{"Step5Completed", &ProgressTrackingTutorData::Step5Completed},
+        };
+    }
+    bool operator==(const ProgressTrackingTutorData& o) const {
+        return SaveFields::Equal(*this, o);
+    }
 };
 
 }  // namespace game

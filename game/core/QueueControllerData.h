@@ -1,7 +1,9 @@
 #pragma once
 // The saved open flags of the dining tables, in the scene's table order.
-#include <nlohmann/json.hpp>
+#include <tuple>
 #include <vector>
+
+#include "game/core/SaveField.h"
 
 namespace game {
 
@@ -9,16 +11,18 @@ struct QueueControllerData {
     struct TableData {
         bool IsOpen = false;
 
-        nlohmann::ordered_json ToJson() const;
-        static TableData FromJson(const nlohmann::ordered_json& j);
-        bool operator==(const TableData&) const = default;
+        static constexpr auto SavedFields() {
+            return std::tuple{SaveField{"IsOpen", &TableData::IsOpen}};
+        }
+        bool operator==(const TableData& o) const { return SaveFields::Equal(*this, o); }
     };
 
     std::vector<TableData> tables;
 
-    nlohmann::ordered_json ToJson() const;
-    static QueueControllerData FromJson(const nlohmann::ordered_json& j);
-    bool operator==(const QueueControllerData&) const = default;
+    static constexpr auto SavedFields() {
+        return std::tuple{SaveField{"tables", &QueueControllerData::tables}};
+    }
+    bool operator==(const QueueControllerData& o) const { return SaveFields::Equal(*this, o); }
 };
 
 }  // namespace game

@@ -1,6 +1,10 @@
 #include "game/core/SaveSystem.h"
 
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -104,6 +108,25 @@ bool XorUtf8(std::string_view in, std::string& out, std::string_view key) {
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
+// True when both regular files are there and hold the same bytes; streamed, as a damaged file
+// may be of any size.
+bool SameBytes(const std::string& a, const std::string& b) {
+    std::error_code ec1, ec2;
+    const auto sizeA = std::filesystem::file_size(a, ec1),
+               sizeB = std::filesystem::file_size(b, ec2);
+    if (ec1 || ec2 || sizeA != sizeB) return false;
+    std::ifstream fa(a, std::ios::binary), fb(b, std::ios::binary);
+    char bufA[16 * 1024], bufB[16 * 1024];
+    while (fa && fb) {
+        fa.read(bufA, sizeof bufA);
+        fb.read(bufB, sizeof bufB);
+        if (fa.gcount() != fb.gcount() ||
+            std::memcmp(bufA, bufB, static_cast<size_t>(fa.gcount())) != 0)
+            return false;
+    }
+    return fa.eof() && fb.eof();
+}
+
 }  // namespace
 
 void SaveSystem::SetPaths(std::string_view folder) {
@@ -129,9 +152,15 @@ std::string SaveSystem::SaveFilePath() {
 }
 
 void SaveSystem::Awake() {
-    SetPaths(eng::DataFolder::Path());
+    const std::string folder = eng::DataFolder::Path();
+    SetPaths(folder);
     pathsFromDataFolder_ = true;
     pathsGeneration_ = eng::DataFolder::Generation();
+    // A game killed in the middle of a save leaves its temporary file behind; the save itself is
+    // whole (the old one or the new one), so the leftover is only clutter.
+    if (int removed = eng::AtomicFile::RemoveAbandonedTemps(folder); removed > 0)
+        eng::Debug::Log("Removed " + std::to_string(removed) +
+                        " unfinished save file(s) left by an earlier run.");
 }
 
 void SaveSystem::ResetStatics() {
@@ -141,6 +170,7 @@ void SaveSystem::ResetStatics() {
     pathsGeneration_ = 0;
     KeyStorage() = kDefaultObfuscationKey;
     syncWrites_ = true;
+    lastRepairsReported_ = 0;
 }
 
 const std::string& SaveSystem::ObfuscationKey() { return KeyStorage(); }
@@ -168,29 +198,73 @@ std::u16string SaveSystem::EncryptDecrypt(std::u16string_view text) {
     return out;
 }
 
-std::optional<GameData> SaveSystem::Decode(std::string_view bytes, std::string& error) {
+std::optional<GameData> SaveSystem::Decode(std::string_view bytes, std::string& error,
+                                           std::vector<std::string>& repaired) {
     std::string plain;
     if (!XorUtf8(bytes, plain, ObfuscationKey())) {
         error = "the bytes are not valid UTF-8";
         return std::nullopt;
     }
     GameData data;
-    if (!GameDataText::Read(plain, data, error, kMaxJsonDepth)) return std::nullopt;
+    if (!GameDataText::Read(plain, data, error, kMaxJsonDepth, &repaired)) return std::nullopt;
     return data;
 }
 
-void SaveSystem::KeepAside(const std::string& path, std::string_view bytes) {
-    const std::string bad = path + kBadCopySuffix;
+std::string SaveSystem::DamagedCopyPath(const std::string& file, int age) {
+    std::string path = file + kBadCopySuffix;
+    if (age > 0) {
+        path += '.';
+        path += std::to_string(age);
+    }
+    return path;
+}
+
+void SaveSystem::KeepAside(const std::string& path, const std::string& why) {
+    // The worker's read and the loading routine's may find the same damage at once.
+    static std::mutex keeping;
+    std::lock_guard lock(keeping);
+    const std::string plain = (std::filesystem::path(path).parent_path() / kPlainFileName).string();
+    const std::string bad = DamagedCopyPath(path, 0), plainBad = DamagedCopyPath(plain, 0);
     try {
         // Once per damaged file: the loads that follow find the same bytes already kept.
-        if (auto kept = eng::AtomicFile::ReadAll(bad); kept && *kept == bytes) return;
-        eng::AtomicFile::WriteAtomic(bad, bytes, syncWrites_);
+        if (SameBytes(path, bad)) return;
+        for (const std::string& file : {path, plain}) {
+            for (int age = kKeptDamagedPairs - 1; age > 0; --age) {
+                const std::string older = DamagedCopyPath(file, age - 1);
+                const std::string slot = DamagedCopyPath(file, age);
+                // A pair moves as a pair: a damage without a plain copy leaves no stale one.
+                if (eng::FileIO::Exists(older))
+                    std::filesystem::rename(older, slot);
+                else
+                    eng::FileIO::Delete(slot);
+            }
+        }
+        eng::AtomicFile::CopyAtomic(path, bad, syncWrites_);
+        if (eng::FileIO::Exists(plain)) eng::AtomicFile::CopyAtomic(plain, plainBad, syncWrites_);
     } catch (const std::exception& e) {
         throw std::runtime_error("could not keep a copy of it as " + Quoted(bad) + ": " + e.what());
     }
-    eng::Debug::LogError("The save file " + Quoted(path) +
-                         " could not be read; its bytes are kept in " + Quoted(bad) +
+    const std::string plainKept = eng::FileIO::Exists(plainBad)
+                                      ? ", its plain copy in " + Quoted(plainBad) + ","
+                                      : " (there is no plain copy)";
+    eng::Debug::LogError("The save file " + Quoted(path) + " could not be read (" + why +
+                         "); its bytes are kept in " + Quoted(bad) + plainKept +
                          " and the game goes on from a new save.");
+}
+
+void SaveSystem::WarnRepairs(std::string_view bytes, const std::vector<std::string>& fields) {
+    if (fields.empty()) return;
+    const size_t text = std::hash<std::string_view>{}(bytes);
+    if (lastRepairsReported_.exchange(text) == text) return;
+    // A file of nothing but odd values would otherwise flood the log.
+    constexpr size_t kNamed = 10;
+    for (size_t i = 0; i < fields.size() && i < kNamed; ++i)
+        eng::Debug::LogWarning("Saved field \"" + fields[i] +
+                               "\": the value is not of the field's type; its default is used.");
+    if (fields.size() > kNamed)
+        eng::Debug::LogWarning("Saved fields: " + std::to_string(fields.size() - kNamed) +
+                               " more values are not of their fields' types; their defaults "
+                               "are used.");
 }
 
 SaveSystem::LoadResult SaveSystem::TryLoadGameData() {
@@ -209,40 +283,36 @@ SaveSystem::LoadResult SaveSystem::TryLoadGameData() {
 SaveSystem::LoadResult SaveSystem::TryLoadFile(const std::string& path) {
     LoadResult result;
     std::optional<std::string> bytes;
-    try {
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        if (!ec && size > kMaxSaveBytes) {
-            // Too big to be ours: keep it aside by copying, without reading it into memory.
-            const std::string bad = path + kBadCopySuffix;
-            std::filesystem::copy_file(path, bad,
-                                       std::filesystem::copy_options::overwrite_existing);
-            eng::Debug::LogError("The save file " + Quoted(path) + " is " + std::to_string(size) +
-                                 " bytes, far more than a save; it is " + "kept in " + Quoted(bad) +
-                                 " and the game goes on from a new save.");
-            result.status = LoadStatus::Unreadable;
-            result.error = "the file is too large";
-            return result;
-        }
-        bytes = eng::AtomicFile::ReadAll(path);
-    } catch (const std::exception& e) {
+    std::string why;
+    const auto readError = [&](const std::exception& e) {
         result.status = LoadStatus::ReadError;
         result.error = e.what();
         result.data.fromFailedRead_ = true;
-        return result;
+        return std::move(result);
+    };
+    try {
+        bytes = eng::AtomicFile::ReadAll(path, kMaxSaveBytes);
+    } catch (const std::system_error& e) {
+        if (e.code() != std::errc::file_too_large) return readError(e);
+        // Too big to be ours: kept aside by copying, without reading it into memory.
+        std::error_code ec;
+        why = "it is " + std::to_string(std::filesystem::file_size(path, ec)) +
+              " bytes, far more than a save";
+    } catch (const std::exception& e) {
+        return readError(e);
     }
-    if (!bytes || bytes->empty()) {
+    if (why.empty() && (!bytes || bytes->empty())) {
         result.status = LoadStatus::NoSave;
         return result;
     }
-    std::string why;
-    std::optional<GameData> data =
-        bytes->size() <= kMaxSaveBytes ? Decode(*bytes, why) : std::nullopt;
+    std::optional<GameData> data;
+    if (bytes) data = Decode(*bytes, why, result.repairedFields);
     if (!data) {
         result.status = LoadStatus::Unreadable;
-        result.error = why.empty() ? "the file is too large" : why;
+        result.error = why;
+        result.repairedFields.clear();
         try {
-            KeepAside(path, *bytes);
+            KeepAside(path, why);
         } catch (const std::exception& e) {
             // Without a copy, the next save would destroy the only one: refuse to save over it.
             result.error += "; " + std::string(e.what());
@@ -252,6 +322,7 @@ SaveSystem::LoadResult SaveSystem::TryLoadFile(const std::string& path) {
         }
         return result;
     }
+    WarnRepairs(*bytes, result.repairedFields);
     if (data->ToTheNextLevel) data->coins.clear();
     result.data = std::move(*data);
     result.status = LoadStatus::Loaded;
@@ -346,9 +417,11 @@ void SaveSystem::SaveLavel(std::string_view levelName) {
 void SaveSystem::ClearAllSaveData() {
     try {
         EnsurePaths();
-        eng::FileIO::Delete(saveFilePath);
-        eng::FileIO::Delete(unencryptedSaveFilePath);
-        eng::FileIO::Delete(saveFilePath + kBadCopySuffix);
+        for (const std::string& file : {saveFilePath, unencryptedSaveFilePath}) {
+            eng::FileIO::Delete(file);
+            for (int age = 0; age < kKeptDamagedPairs; ++age)
+                eng::FileIO::Delete(DamagedCopyPath(file, age));
+        }
     } catch (const std::exception& e) {
         eng::Debug::LogError(std::string("Could not delete the save files: ") + e.what());
     }

@@ -2,10 +2,12 @@
 // The save file: where it lives, how it is scrambled, and the load / save / level-change
 // operations every other part of the game goes through (read the whole record, change only
 // your own fields, save the whole record back at once).
+#include <atomic>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "game/core/GameData.h"
@@ -16,8 +18,12 @@ class SaveSystem : public eng::Behaviour {
   public:
     static constexpr const char* kSaveFileName = "savefile.json";
     static constexpr const char* kPlainFileName = "unencrypted_savefile.json";
-    // An unreadable save is copied here before anything can overwrite it.
+    // Before anything can overwrite an unreadable save, it and its plain copy (which may still
+    // hold the whole record) are copied to NAME.bad; the pair kept before moves to NAME.bad.1,
+    // and so on up to the last three damaged pairs. The game never restores from them itself:
+    // the scrambled file is the one it trusts, and a person can restore by hand.
     static constexpr const char* kBadCopySuffix = ".bad";
+    static constexpr int kKeptDamagedPairs = 3;
     static constexpr const char* kDefaultObfuscationKey = "plumTiger";
     // A save is a couple of kilobytes; anything far beyond that is damage, not progress.
     static constexpr size_t kMaxSaveBytes = 1 << 20;
@@ -49,6 +55,8 @@ class SaveSystem : public eng::Behaviour {
         GameData data;
         LoadStatus status = LoadStatus::NoSave;
         std::string error;
+        // Fields that held a value of the wrong type and were read as their defaults.
+        std::vector<std::string> repairedFields;
     };
     // Loads without logging a read error, so callers can decide what a failure means to them.
     static LoadResult TryLoadGameData();
@@ -69,6 +77,9 @@ class SaveSystem : public eng::Behaviour {
     static std::string EncryptDecrypt(std::string_view text);
     static std::u16string EncryptDecrypt(std::u16string_view text);
 
+    // The kept copy of `file` (a save file's path) for damage `age`: 0 the newest, ".bad".
+    static std::string DamagedCopyPath(const std::string& file, int age);
+
     static void ClearSaveFile();
     // A fresh record with only these two values, scrambled; the plain copy is left alone.
     static bool SaveLevelName(std::string_view levelName, int32_t diamonds);
@@ -79,6 +90,7 @@ class SaveSystem : public eng::Behaviour {
     // The level-complete panel's button.
     void LoadNewLevel(std::string levelName);
 
+    // Sets the paths, and clears the data folder of what interrupted saves of earlier runs left.
     void Awake() override;
 
     // Paths, key and write mode back to their start-up state.
@@ -86,13 +98,17 @@ class SaveSystem : public eng::Behaviour {
 
   private:
     static void EnsurePaths();
-    static std::optional<GameData> Decode(std::string_view bytes, std::string& error);
-    static void KeepAside(const std::string& path, std::string_view bytes);
+    static std::optional<GameData> Decode(std::string_view bytes, std::string& error,
+                                          std::vector<std::string>& repaired);
+    static void KeepAside(const std::string& path, const std::string& why);
+    static void WarnRepairs(std::string_view bytes, const std::vector<std::string>& fields);
     static bool WriteFile(const std::string& path, std::string_view bytes, const char* what);
 
     static inline bool syncWrites_ = true;
     static inline bool pathsFromDataFolder_ = false;
     static inline uint64_t pathsGeneration_ = 0;
+    // The last save text whose repaired fields were reported, so each load of it does not again.
+    static inline std::atomic<size_t> lastRepairsReported_{0};
 };
 
 }  // namespace game

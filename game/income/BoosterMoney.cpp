@@ -76,12 +76,10 @@ void BoosterMoney::CheckBoosterStatus() {
             eng::Debug::LogWarning("BoosterMoney: the stored booster end time \"" + stored +
                                    "\" cannot be read; the booster is not resumed.");
         } else {
+            // Any end still ahead resumes, however far: activations stack without a limit, so
+            // a day or more of booster is a stored end like any other.
             const double ahead = -(eng::Clock::UtcNow() - *end).TotalSeconds();
-            if (ahead > kMaxStoredAheadSeconds) {
-                eng::Debug::LogWarning(
-                    "BoosterMoney: the stored booster end time \"" + stored +
-                    "\" lies implausibly far ahead; the booster is not resumed.");
-            } else if (ahead > 0) {
+            if (ahead > 0) {
                 remainingBoosterTime = static_cast<float>(ahead);
                 StartCoroutine(BoosterTimer());
                 ShowRunningLook();

@@ -24,9 +24,6 @@ class Table;
 class BoosterMoney : public eng::Behaviour {
   public:
     static constexpr const char* kActivationTimeKey = "BoosterActivationTime";
-    // No run of activations reaches this far ahead; a stored end beyond it comes from a clock
-    // that was wrong when it was written and is not trusted.
-    static constexpr double kMaxStoredAheadSeconds = 24.0 * 60.0 * 60.0;
 
     bool IsBoosterMoneyActive = false;
 

@@ -80,6 +80,20 @@ TEST(AtomicFile, ReadTellsMissingFromUnreadable) {
     EXPECT_EQ(AtomicFile::ReadAll(dir / "file/below"), std::nullopt);
     std::filesystem::create_directory(dir / "folder");
     EXPECT_THROW(AtomicFile::ReadAll(dir / "folder"), std::system_error);
+
+    // A limit refuses a larger file without reading it, and takes one of its size whole.
+    AtomicFile::WriteAtomic(dir / "big", std::string(100, 'x'));
+    EXPECT_EQ(AtomicFile::ReadAll(dir / "big", 100), std::string(100, 'x'));
+    try {
+        AtomicFile::ReadAll(dir / "big", 99);
+        ADD_FAILURE() << "read past its limit";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code(), std::errc::file_too_large);
+    }
+    // A file whose size says nothing of its length is still read to its end.
+    auto status = AtomicFile::ReadAll("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Pid:"), std::string::npos);
 }
 
 TEST(FileIO, TextIsWrittenAsGivenAndDeleteToleratesAMissingFile) {

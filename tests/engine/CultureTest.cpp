@@ -59,7 +59,7 @@ TEST_F(CultureTest, StoredTimeKeepsWholeSecondsAndFollowsTheCurrentCulture) {
     Culture::SetCurrent(Culture::RuRU());
     const std::string stored = end.ToString();
     EXPECT_EQ(stored, "01.05.2026 10:10:00");
-    EXPECT_EQ(*DateTime::TryParse(stored), Utc(2026, 5, 1, 10, 10, 0));
+    EXPECT_EQ(DateTime::TryParse(stored), std::optional(Utc(2026, 5, 1, 10, 10, 0)));
 
     // After the device's language changes the old text no longer reads.
     Culture::SetCurrent(Culture::EnUS());
@@ -117,7 +117,9 @@ TEST_F(CultureTest, IsoTextGivesTheUtcInstant) {
     // The ISO form written for saves reads back as the same instant, to the tick.
     const DateTime start = Utc(2026, 5, 1, 10, 20, 30).AddTicks(7);
     EXPECT_EQ(start.ToIsoString(), "2026-05-01T10:20:30.0000007Z");
-    EXPECT_EQ(DateTime::TryParse(start.ToIsoString())->Ticks(), start.Ticks());
+    const auto back = DateTime::TryParse(start.ToIsoString());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Ticks(), start.Ticks());
 }
 
 TEST_F(CultureTest, BadDateTimeTextIsRejected) {
@@ -276,7 +278,9 @@ TEST_F(CultureTest, IntegerTextWithTheCulturesSigns) {
     ASSERT_TRUE(big);
     EXPECT_TRUE(big->negative);
     EXPECT_EQ(big->digits, "123456789012345678901234567890");
-    EXPECT_FALSE(Culture::ParseIntegerText("-0")->negative);
+    const auto zero = Culture::ParseIntegerText("-0");
+    ASSERT_TRUE(zero);
+    EXPECT_FALSE(zero->negative);
 
     // A culture whose minus is U+2212 reads only its own sign.
     const Culture minusSign("xx-XX", ",", "\xe2\x88\x92", "+", "dd.MM.yyyy H:mm:ss", "", "");

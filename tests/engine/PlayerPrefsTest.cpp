@@ -98,6 +98,7 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsMovedAsideWithAWarning) {
         "{\"PolicyAccepted\": 1.5}",
         "{\"PolicyAccepted\": {\"nested\": 1}}",
         "{\"PolicyAccepted\": 4294967296}",
+        "{\"PolicyAccepted\": 1}" + std::string("\0{\"x\":", 6),  // a NUL, then junk
         "{\"PolicyAccepted\": 1, " + std::string(PlayerPrefs::kMaxFileBytes, ' ') + "}",
     };
     for (const std::string& bad : cases) {

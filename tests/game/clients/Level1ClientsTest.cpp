@@ -74,8 +74,9 @@ TEST_F(Level1Clients, RestaurantRunsForAMinute) {
             ASSERT_NE(table, nullptr);
             w->SetIsOrderTaken(true);
             queue->AddClientToAwaitingOrders(c);
-            leaving.push_back({c, c->GetComponent<game::ClientPositionPairTracker>()
-                                      ->CurrentPair->endPosition->position()});
+            const auto& pair = c->GetComponent<game::ClientPositionPairTracker>()->CurrentPair;
+            ASSERT_TRUE(pair);
+            leaving.push_back({c, pair->endPosition->position()});
             queue->ClientServed(c);
             ++served;
             if (table->IsOccupied && w->CurrentTable() == nullptr) ++refills;

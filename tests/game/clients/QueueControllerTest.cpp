@@ -163,8 +163,9 @@ TEST_F(Queue, ServedClientLeavesByItsEntranceAndTheTableFillsAgain) {
             next = o.get();
     EXPECT_NE(next, nullptr);
 
-    eng::Vec3 exit =
-        b->GetComponent<game::ClientPositionPairTracker>()->CurrentPair->endPosition->position();
+    const auto& pair = b->GetComponent<game::ClientPositionPairTracker>()->CurrentPair;
+    ASSERT_TRUE(pair);
+    eng::Vec3 exit = pair->endPosition->position();
     ASSERT_TRUE(runner().StepUntil([&] { return !b->activeSelf(); }, 600));
     EXPECT_LT(eng::Vec3::Distance(b->transform().position(), exit), 0.2f);
     EXPECT_FALSE(WalkerOf(b)->IsOrderTaken());

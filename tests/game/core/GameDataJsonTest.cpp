@@ -48,8 +48,8 @@ TEST_F(SaveTest, GoldenFilesMatchByteForByte) {
     const auto goldenPlain = Read(GoldenDir() + "/unencrypted_savefile.json");
     const auto goldenSave = Read(GoldenDir() + "/savefile.json");
     ASSERT_TRUE(goldenPlain && goldenSave);
-    EXPECT_EQ(*Read(PlainPath()), *goldenPlain);
-    EXPECT_EQ(*Read(SavePath()), *goldenSave);
+    EXPECT_EQ(Bytes(PlainPath()), *goldenPlain);
+    EXPECT_EQ(Bytes(SavePath()), *goldenSave);
     EXPECT_NE(goldenSave->find('\0'), std::string::npos);
     EXPECT_NE(goldenSave->substr(0, 3), "\xEF\xBB\xBF");
 
@@ -114,6 +114,9 @@ TEST(GameDataJson, AWrongTypedValueLoadsThatFieldsDefaultAndKeepsTheRest) {
          [](const GameData& g) { return g.diamonds == 0 && !g.levelOpened; }},
         {R"({"ToTheNextLevel":"false","coins":5})",
          [](const GameData& g) { return g.ToTheNextLevel && g.coins.empty(); }},
+        {R"({"coins":"abc","diamonds":4})",
+         [](const GameData& g) { return g.coins.empty() && g.diamonds == 4; }},
+        {R"({"coins":"-250"})", [](const GameData& g) { return g.coins == "-250"; }},
         {R"({"dishSaveData":{"DishName":"x"},"diamonds":3})",
          [](const GameData& g) { return g.dishSaveData.empty() && g.diamonds == 3; }},
         {R"({"dishSaveData":[7,{"DishName":"dish_02","ISPurchased":[true,1,null,false]}]})",

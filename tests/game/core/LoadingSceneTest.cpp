@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
@@ -126,6 +131,57 @@ TEST_F(LoadingSceneTest, AReadThatFinishedBeforeTheLoaderListenedStillCounts) {
     Frame(0.5f, false);
     Frame(0.1f, false);
     EXPECT_EQ(eng::SceneManager::ActiveSceneName(), "Level_1");
+}
+
+// Starts `program` with `arg`; its process id.
+pid_t Spawn(const char* program, const char* arg) {
+    char* argv[] = {const_cast<char*>(program), const_cast<char*>(arg), nullptr};
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, program, nullptr, nullptr, argv, nullptr) != 0) return 0;
+    return pid;
+}
+
+TEST_F(LoadingSceneTest, AStartRemovesTheLeftoversOfInterruptedSavesButNeverALiveWritersFile) {
+    AcceptPolicyBefore();
+    ASSERT_TRUE(SaveSystem::SaveGameData(game::GameData()));
+    // A writer that has ended (and been reaped), one still running, and this process itself.
+    const pid_t gone = Spawn("/bin/true", nullptr);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const pid_t running = Spawn("/bin/sleep", "60");
+    ASSERT_GT(running, 0);
+    struct Reap {
+        pid_t pid;
+        ~Reap() {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, nullptr, 0);
+        }
+    } reap{running};
+    const std::string dead = std::to_string(gone), live = std::to_string(running),
+                      self = std::to_string(::getpid());
+    const std::vector<std::string> removed = {".savefile.json.tmp-" + dead + "-0",
+                                              ".unencrypted_savefile.json.tmp-" + dead + "-1",
+                                              ".prefs.json.tmp-" + dead + "-7"};
+    const std::vector<std::string> kept = {".savefile.json.tmp-" + live + "-3",
+                                           ".prefs.json.tmp-" + self + "-2",
+                                           "savefile.json.tmp-" + dead + "-4",  // not one of ours
+                                           ".savefile.json.tmp-" + dead + "-x",
+                                           ".savefile.json.tmp-" + dead,
+                                           ".notes.txt",
+                                           "savefile.json",
+                                           "prefs.json"};
+    for (const std::string& name : removed) std::ofstream(dataDir() / name) << "{\"coi";
+    for (const std::string& name : kept)
+        if (!std::filesystem::exists(dataDir() / name)) std::ofstream(dataDir() / name) << "x";
+
+    ASSERT_TRUE(OpenLoadingScene());
+    Frame();
+    for (const std::string& name : removed)
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(dataDir() / name)) << name;
+    EXPECT_TRUE(Debug::Contains(LogLevel::Info, "Removed 3 unfinished save file(s)"));
+    EXPECT_GT(FramesUntilScene("Level_1"), 0);
 }
 
 TEST_F(LoadingSceneTest, TheSavedLevelOpensAndANameWithoutASceneFallsBackToTheDefault) {

@@ -203,6 +203,8 @@ TEST(TimeServiceReply, OnlyAWholeValidReplyGivesATime) {
         {reply(200, R"({"dateTime":""})"), false},
         {reply(200, R"({"dateTime":20260501})"), false},
         {reply(200, R"({"dateTime":"2026-05-01T10:20:30Z trailing"})"), false},
+        {reply(200, R"({"dateTime":"2026-05-01T10:20:30.1234567"})" + std::string("\0<html>", 7)),
+         false},
         {reply(200, R"({"dateTime":"2026-02-30T10:20:30"})"), false},
     };
     for (const Case& c : cases) {

@@ -104,7 +104,7 @@ TEST_F(SaveTest, KillingTheGameMidSaveAlwaysLeavesAWholeSave) {
         lastSeen = r.data.diamonds;
 
         // The plain copy is written second: it is the same save or the one before, also whole.
-        auto plain = eng::JsonFiles::Parse(*Read(PlainPath()));
+        auto plain = eng::JsonFiles::Parse(Bytes(PlainPath()));
         ASSERT_TRUE(plain) << plain.error;
         game::GameData plainData = game::GameData::FromJson(*plain.value);
         ASSERT_TRUE(IsWhole(plainData));
@@ -114,9 +114,16 @@ TEST_F(SaveTest, KillingTheGameMidSaveAlwaysLeavesAWholeSave) {
     }
     EXPECT_FALSE(Exists(BadPath()));
     // How many kills fell between the two files, and how many mid-write (a temporary file left).
-    int leftovers = 0;
-    for (auto& e : std::filesystem::directory_iterator(dir_))
-        if (e.path().filename().string().find(".tmp-") != std::string::npos) ++leftovers;
+    auto temps = [&] {
+        int n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir_))
+            if (e.path().filename().string().find(".tmp-") != std::string::npos) ++n;
+        return n;
+    };
+    const int leftovers = temps();
+    // The next start clears them all: every writer that left one is gone.
+    EXPECT_EQ(eng::AtomicFile::RemoveAbandonedTemps(dir_), leftovers);
+    EXPECT_EQ(temps(), 0);
     RecordProperty("kills_between_files", plainBehind);
     RecordProperty("kills_mid_write", leftovers);
     std::printf("[ kill test ] %d kills: %d between the two files, %d mid-write\n", rounds,

@@ -41,10 +41,20 @@ class SaveTest : public ::testing::Test {
     std::string SavePath() const { return (dir_ / "savefile.json").string(); }
     std::string PlainPath() const { return (dir_ / "unencrypted_savefile.json").string(); }
     std::string BadPath() const { return (dir_ / "savefile.json.bad").string(); }
+    std::string PlainBadPath() const { return (dir_ / "unencrypted_savefile.json.bad").string(); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
     static std::optional<std::string> Read(const std::string& path) {
         return eng::AtomicFile::ReadAll(path);
+    }
+    // The bytes of a file that must be there: a missing one fails the test instead of crashing it.
+    static std::string Bytes(const std::string& path) {
+        std::optional<std::string> bytes = Read(path);
+        if (!bytes) {
+            ADD_FAILURE() << "no file " << path;
+            return "(missing)";
+        }
+        return *bytes;
     }
     static void Write(const std::string& path, const std::string& bytes) {
         std::ofstream f(path, std::ios::binary | std::ios::trunc);

@@ -83,7 +83,7 @@ TEST_F(BoosterMoneyTest, TheCountdownLabel) {
         EXPECT_EQ(game::BoosterMoney::FormatTime(c.seconds), c.label) << c.seconds;
 }
 
-TEST_F(BoosterMoneyTest, SceneStartResumesOnlyFromAUsableStoredEnd) {
+TEST_F(BoosterMoneyTest, SceneStartResumesFromAnyStoredEndAheadAndFromNothingElse) {
     // The wall clock reads 12:00:00.6 when the scene opens.
     const DateTime opened =
         DateTime::FromParts(2026, 5, 1, 12, 0, 0, DateTimeKind::Utc).AddMilliseconds(600);
@@ -92,17 +92,21 @@ TEST_F(BoosterMoneyTest, SceneStartResumesOnlyFromAUsableStoredEnd) {
         std::string stored;  // empty: no stored end
         bool runs;
         const char* label;
+        const char* aSecondLater;
         bool warns;
     };
     const Case cases[] = {
-        {"125.4 s ahead", TextOf(opened.AddSeconds(125.4)), true, "02m:05s", false},
-        {"in the past", TextOf(opened.AddSeconds(-30)), false, "00m:00s", false},
-        {"none", "", false, "00m:00s", false},
-        {"unreadable", "soon", false, "00m:00s", true},
+        {"125.4 s ahead", TextOf(opened.AddSeconds(125.4)), true, "02m:05s", "02m:04s", false},
+        // 300 activations of 300 s stack up to 25 h; the label shows the hours within the day.
+        {"25 h ahead", TextOf(opened.AddSeconds(25 * 3600.0 + 125.4)), true, "1h:02m", "1h:02m",
+         false},
+        {"two days ahead", TextOf(opened.AddSeconds(2 * 86400.0 + 60.4)), true, "01m:00s",
+         "00m:59s", false},
+        {"in the past", TextOf(opened.AddSeconds(-30)), false, "00m:00s", "00m:00s", false},
+        {"none", "", false, "00m:00s", "00m:00s", false},
+        {"unreadable", "soon", false, "00m:00s", "00m:00s", true},
         {"another culture's text",
          DateTime::FromParts(2026, 5, 1, 12, 5, 0).ToString(eng::Culture::RuRU()), false, "00m:00s",
-         true},
-        {"two days ahead after a clock change", TextOf(opened.AddSeconds(2 * 86400.0)), false,
          "00m:00s", true},
     };
     for (const Case& c : cases) {
@@ -118,10 +122,9 @@ TEST_F(BoosterMoneyTest, SceneStartResumesOnlyFromAUsableStoredEnd) {
         EXPECT_EQ(eng::Debug::Contains(eng::LogLevel::Warning, "booster end time"), c.warns);
         // The stored end is never rewritten by a scene start.
         EXPECT_EQ(StoredEnd(), c.stored);
-        if (c.runs) {
-            runner().StepSeconds(1.0);
-            EXPECT_EQ(Countdown(), "02m:04s");
-        }
+        runner().StepSeconds(1.0);
+        EXPECT_EQ(Countdown(), c.aSecondLater);
+        EXPECT_EQ(booster().IsBoosterMoneyActive, c.runs);
         eng::PlayerPrefs::DeleteAll();
     }
 }
