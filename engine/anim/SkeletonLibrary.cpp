@@ -9,6 +9,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonFiles.h"
 
 namespace eng {
 
@@ -28,7 +29,9 @@ void SkeletonLibrary::LoadDefaults() {
     if (!in) return;
     std::ostringstream ss;
     ss << in.rdbuf();
-    auto j = nlohmann::json::parse(ss.str(), nullptr, false);
+    const std::string text = ss.str();
+    auto j = JsonFiles::NulError(text).empty() ? nlohmann::json::parse(text, nullptr, false)
+                                               : nlohmann::json(nlohmann::json::value_t::discarded);
     if (j.is_discarded() || !j.is_object()) {
         Debug::LogError("Skeleton list " + p.string() + " is not a JSON object");
         return;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonFiles.h"
 #include "engine/core/SceneManager.h"
 
 namespace eng {
@@ -22,7 +23,10 @@ std::optional<json> ReadList(const std::filesystem::path& p) {
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    auto j = json::parse(ss.str(), nullptr, false);
+    const std::string text = ss.str();
+    // A NUL would end the parse early and let whatever follows it pass unread.
+    auto j = JsonFiles::NulError(text).empty() ? json::parse(text, nullptr, false)
+                                               : json(json::value_t::discarded);
     if (j.is_discarded()) {
         Debug::LogError(p.string() + ": $: not valid JSON");
         return std::nullopt;

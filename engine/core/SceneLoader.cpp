@@ -14,6 +14,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/JsonFieldReader.h"
+#include "engine/core/JsonFiles.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -95,6 +96,7 @@ void Expect(bool ok, const Origin& at, const std::string& what) {
 
 ojson ParseText(const std::string& text, const std::string& source) {
     if (text.size() > kMaxSceneBytes) Fail(source, "$", "file is too large");
+    if (std::string nul = JsonFiles::NulError(text); !nul.empty()) Fail(source, "$", nul);
     ojson j = ojson::parse(text, nullptr, false);
     if (j.is_discarded()) Fail(source, "$", "not valid JSON");
     if (!j.is_object()) Fail(source, "$", "expected an object");

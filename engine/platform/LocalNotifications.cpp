@@ -10,7 +10,7 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 
 namespace eng {
 

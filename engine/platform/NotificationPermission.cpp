@@ -8,7 +8,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 
 namespace eng {
 

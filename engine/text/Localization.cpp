@@ -10,10 +10,18 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonFiles.h"
 
 namespace eng {
 
 namespace {
+
+// A NUL would end the parse early and let whatever follows it pass unread.
+nlohmann::json ParseList(const std::string& text) {
+    if (!JsonFiles::NulError(text).empty())
+        return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(text, nullptr, false);
+}
 
 using Table = std::map<std::string, std::string, std::less<>>;
 
@@ -57,7 +65,7 @@ void LoadLocales() {
                         " is missing; no texts can be localized");
         return;
     }
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = ParseList(text);
     if (j.is_discarded() || !j.is_array()) {
         Debug::LogError(path.string() + ": $: expected a JSON list of locale codes");
         return;
@@ -99,7 +107,7 @@ const Table& LoadTable(const std::string& code, std::string_view table) {
                  code + "\"");
         return t;
     }
-    auto j = nlohmann::json::parse(text, nullptr, false);
+    auto j = ParseList(text);
     if (j.is_discarded() || !j.is_object()) {
         Debug::LogError(path.string() + ": $: expected a JSON object of texts");
         return t;

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 #include "game/core/GameData.h"
 #include "game/core/JsonFields.h"
 

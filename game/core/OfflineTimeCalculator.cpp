@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/text/Culture.h"
 

@@ -7,7 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/FileIO.h"
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 #include "game/core/SaveSystem.h"
 #include "game/kitchen/MenuManager.h"
 #include "game/money/BigIntegerValue.h"

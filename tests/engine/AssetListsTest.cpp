@@ -99,6 +99,22 @@ TEST_P(BadLists, NameTheFileAndPathAndKeepTheGoodEntries) {
         << file + ": " + error;
 }
 
+// A NUL would end the parser's reading early; whatever follows it must not pass unread, so the
+// whole file is refused.
+TEST_F(BadLists, ANulInsideAListRefusesTheWholeFile) {
+    const std::string junk = std::string(1, '\0') + "junk";
+    const std::string sprites =
+        Write("sprites.json", R"({"NulSprite":{"emoji":"x"}})" + junk).string();
+    Assets::ReadSpriteList(sprites);
+    EXPECT_EQ(Assets::GetSprite("NulSprite"), nullptr);
+    EXPECT_TRUE(Debug::Contains(LogLevel::Error, sprites + ": $: not valid JSON"));
+
+    Write("loc/locales.json", R"(["en"])");
+    Write("loc/en/Words.json", R"({"good":"fine"})" + junk);
+    Localization::SetRoot((dataDir() / "loc").string());
+    EXPECT_EQ(Localization::GetString("Words", "good"), "good");  // the key stands in
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BadLists,
     ::testing::Values(

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 
 using eng::JsonFiles;
 

@@ -129,6 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     Table, BadScenes,
     ::testing::Values(
         BadScene{"{not json", "scene 'Bad': $: not valid JSON"},
+        BadScene{std::string(R"({"objects":[]})") + '\0' + "{\"objects\":[{}]}",
+                 "scene 'Bad': $: the text holds a NUL character at byte 14"},
         BadScene{R"({"objects":[{"components":[{"type":"Nope"}]}]})",
                  "$.objects[0].components[0].type: unknown component \"Nope\""},
         BadScene{R"({"objects":[{"components":[{"type":"Probe","fields":{"lable":"x"}}]}]})",

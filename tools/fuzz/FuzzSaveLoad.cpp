@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 #include "game/core/GameData.h"
 #include "game/core/GameDataText.h"
 #include "game/core/SaveSystem.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonFiles.h"
 #include "engine/core/SceneLoader.h"
 #include "tools/scenefmt/FieldNormalizer.h"
 #include "tools/scenefmt/JsonLayout.h"
@@ -250,6 +251,8 @@ ojson SceneFormatter::Canonical(const ojson& document, const std::string& source
 }
 
 std::string SceneFormatter::Format(const std::string& text, const std::string& source) {
+    if (std::string nul = eng::JsonFiles::NulError(text); !nul.empty())
+        throw eng::SceneError(source + ": $: " + nul);
     ojson doc = ojson::parse(text, nullptr, false);
     if (doc.is_discarded()) throw eng::SceneError(source + ": $: not valid JSON");
     // The rewrite copies and prints values recursively; no scene nests anywhere near this deep.

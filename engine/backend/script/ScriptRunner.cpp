@@ -18,7 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/ScreenPoint.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRenderer.h"

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "engine/core/Debug.h"
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 #include "game/core/GameDataText.h"
 #include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"

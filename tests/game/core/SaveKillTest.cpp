@@ -15,7 +15,7 @@
 #include <set>
 #include <thread>
 
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 #include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SaveTestFolder.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/JsonFiles.h"
+#include "engine/core/JsonFiles.h"
 
 #include <cstring>
 
