@@ -14,7 +14,8 @@ class SceneManager {
 
     static void RegisterSceneJson(std::string name, std::string json);
     static void ClearRegistered();
-    // Where scene and prefab files are looked up (default: the assets folder).
+    // Where scene and prefab files are looked up (default: the assets folder next to the
+    // program, see AssetsFolder).
     static void SetAssetsDir(std::string dir);
     static const std::string& AssetsDir();
 
