@@ -1,8 +1,9 @@
 // libFuzzer target for every file the game reads and the one reply it takes from the network.
 // The first byte of an input chooses what the rest is ('0' to '8', see Kind; any other byte
-// chooses by its value), so one corpus and one run cover them all; RESTAURANT_FUZZ_KIND=N fixes
-// the choice for a run that digs into one of them. Nothing may crash or throw past the loader,
-// and a save the loader accepts must be the record the JSON tree gives and read back as itself.
+// chooses by its value), so one corpus and one run cover them all; RESTAURANT_FUZZ_KINDS=2,3
+// keeps a run to those kinds, the first byte then choosing among them. Nothing may crash or throw
+// past the loader, and a save the loader accepts must be the record the JSON tree gives and read
+// back as itself.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -66,7 +67,7 @@ struct World {
     fs::path root;
     fs::path assets;
     std::unique_ptr<eng::HeadlessRunner> runner;
-    std::optional<int> fixedKind;
+    std::vector<int> kinds;  // the kinds this run covers
 
     World() {
         const char* shm = "/dev/shm";
@@ -89,8 +90,11 @@ struct World {
         o.workers = eng::WorkerTasks::Mode::Manual;
         runner = std::make_unique<eng::HeadlessRunner>(o);
         game::RegisterGameComponents();
-        if (const char* k = std::getenv("RESTAURANT_FUZZ_KIND"))
-            fixedKind = std::atoi(k) % static_cast<int>(Kind::Count);
+        const char* only = std::getenv("RESTAURANT_FUZZ_KINDS");
+        for (const char* c = only ? only : ""; *c; ++c)
+            if (*c >= '0' && *c < '0' + static_cast<int>(Kind::Count)) kinds.push_back(*c - '0');
+        if (kinds.empty())
+            for (int k = 0; k < static_cast<int>(Kind::Count); ++k) kinds.push_back(k);
     }
 };
 
@@ -237,8 +241,8 @@ void FuzzTimeReply(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     World& w = TheWorld();
     if (size == 0) return 0;
-    const int count = static_cast<int>(Kind::Count);
-    const int kind = w.fixedKind ? *w.fixedKind : ((data[0] - '0') % count + count) % count;
+    const int count = static_cast<int>(w.kinds.size());
+    const int kind = w.kinds[static_cast<size_t>(((data[0] - '0') % count + count) % count)];
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (static_cast<Kind>(kind)) {
         case Kind::Save:

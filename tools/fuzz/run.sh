@@ -4,21 +4,23 @@
 #                                  every time; quiet unless something is found (make test)
 #   tools/fuzz/run.sh [ARGS...]    an open-ended run: the seeds plus what earlier runs found in
 #                                  build/fuzz/corpus, with libFuzzer's ARGS (make fuzz)
-# Whatever crashes is kept in build/fuzz/crashes/; replay one with
+# Whatever crashes is kept in build/fuzz/crashes/ (the logs of -jobs runs in build/fuzz/); replay
+# one with
 #   build/fuzz/fuzz_loaders build/fuzz/crashes/<file>
 set -euo pipefail
-cd "$(dirname "$0")/../.."
-target=build/fuzz/fuzz_loaders
-seeds=tools/fuzz/corpus
-mkdir -p build/fuzz/corpus build/fuzz/crashes
-common=(-max_len=12000 -artifact_prefix=build/fuzz/crashes/ -print_final_stats=1)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=$root/build/fuzz
+target=$out/fuzz_loaders
+seeds=$root/tools/fuzz/corpus
+mkdir -p "$out/corpus" "$out/crashes"
+common=(-max_len=12000 -artifact_prefix="$out/crashes/" -print_final_stats=1)
 
 if [ "${1:-}" = check ]; then
   runs=${2:?check needs a number of executions}
   scratch=$(mktemp -d)
-  log=build/fuzz/check.log
+  log=$out/check.log
   trap 'rm -rf "$scratch"' EXIT
-  if "$target" "${common[@]}" -seed=1 -runs="$runs" "$scratch" "$seeds" >"$log" 2>&1; then
+  if env -u RESTAURANT_FUZZ_KINDS "$target" "${common[@]}" -seed=1 -runs="$runs" "$scratch" "$seeds" >"$log" 2>&1; then
     echo "fuzz: $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}') executions over the loaders, nothing found"
   else
     tail -n 60 "$log"
@@ -26,5 +28,9 @@ if [ "${1:-}" = check ]; then
     exit 1
   fi
 else
-  exec "$target" "${common[@]}" "$@" build/fuzz/corpus "$seeds"
+  cd "$out"  # where libFuzzer leaves the logs of -jobs runs
+  # The engine keeps what it has read (tables, registered scenes) from one input to the next,
+  # which libFuzzer's leak check mistakes for leaks and re-checks at a large cost; the short
+  # check above keeps the leak check.
+  exec "$target" "${common[@]}" -detect_leaks=0 "$@" "$out/corpus" "$seeds"
 fi
