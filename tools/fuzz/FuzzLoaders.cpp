@@ -21,9 +21,8 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Scene.h"
-#include "engine/core/SceneLoader.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/JsonFiles.h"
@@ -66,7 +65,6 @@ void Write(const fs::path& file, std::string_view bytes) {
 struct World {
     fs::path root;
     fs::path assets;
-    std::unique_ptr<eng::HeadlessRunner> runner;
     std::vector<int> kinds;  // the kinds this run covers
 
     World() {
@@ -86,9 +84,9 @@ struct World {
         game::SaveSystem::SetPaths((root / "data").string());
         game::SaveSystem::SetSyncWrites(false);
         eng::DataFolder::Set((root / "data").string());
-        eng::HeadlessOptions o;
-        o.workers = eng::WorkerTasks::Mode::Manual;
-        runner = std::make_unique<eng::HeadlessRunner>(o);
+        // Woken scenes ask nothing of the network.
+        game::OfflineTimeCalculator::SetTimeServiceHost(std::string());
+        eng::Application::SetInternetReachability(eng::NetworkReachability::NotReachable);
         game::RegisterGameComponents();
         const char* only = std::getenv("RESTAURANT_FUZZ_KINDS");
         for (const char* c = only ? only : ""; *c; ++c)
@@ -170,26 +168,25 @@ void FuzzPreferences(const World& w, std::string_view bytes) {
     Check(eng::PlayerPrefs::GetInt("touched") == 1);
 }
 
-// A scene either builds whole or fails with the loader's own error; nothing else escapes.
-void BuildScene(const std::string& name) {
-    std::vector<eng::GameObject*> built;
-    try {
-        std::unique_ptr<eng::Scene> scene = eng::SceneLoader::Parse(name, built);
-        eng::SceneLoader::DiscardAll(built);
-    } catch (const eng::SceneError&) {
-    }
+// A scene either loads whole and wakes, or fails with the loader's own error; nothing else
+// escapes. Each one gets an engine of its own, which takes everything it built away with it.
+void LoadScene(const std::string& name) {
+    eng::HeadlessOptions o;
+    o.workers = eng::WorkerTasks::Mode::Manual;
+    eng::HeadlessRunner runner(o);
+    (void)runner.LoadScene(name);
 }
 
 void FuzzScene(std::string_view bytes) {
     eng::SceneManager::RegisterSceneJson("Fuzz", std::string(bytes));
-    BuildScene("Fuzz");
+    LoadScene("Fuzz");
 }
 
 void FuzzPrefab(const World& w, std::string_view bytes) {
     Write(w.assets / "prefabs" / "Fuzz.json", bytes);
     eng::SceneManager::RegisterSceneJson(
         "FuzzPrefab", R"({"scene":"FuzzPrefab","objects":[{"id":"p","prefab":"Fuzz"}]})");
-    BuildScene("FuzzPrefab");
+    LoadScene("FuzzPrefab");
 }
 
 void ReadTexts() {
