@@ -39,6 +39,10 @@ void SceneManager::SetAssetsDir(std::string dir) {
     g_assetsDir = std::move(dir);
     g_assetsDirChosen = true;
 }
+void SceneManager::ResetAssetsDir() {
+    g_assetsDir.clear();
+    g_assetsDirChosen = false;
+}
 const std::string& SceneManager::AssetsDir() {
     if (!g_assetsDirChosen) SetAssetsDir(AssetsFolder::NextToProgram());
     return g_assetsDir;

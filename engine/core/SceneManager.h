@@ -17,6 +17,8 @@ class SceneManager {
     // Where scene and prefab files are looked up (default: the assets folder next to the
     // program, see AssetsFolder).
     static void SetAssetsDir(std::string dir);
+    // Back to the folder found next to the program, as a fresh process has it.
+    static void ResetAssetsDir();
     static const std::string& AssetsDir();
 
     // The scene's text (registered, or read from its file); false when there is none.
