@@ -1,5 +1,12 @@
 # The two commands a new machine needs: `make play` and `make test`.
-.PHONY: play test deps build-release build-asan bench clean
+.PHONY: play test deps build-release build-asan build-tsan test-asan test-tsan fuzz-build \
+        test-fuzz fuzz bench install clean
+
+# The fuzz and thread-sanitizer runs need clang (scripts/install-deps.sh installs it).
+CLANG := $(shell command -v clang++-14 2>/dev/null)
+# A fixed number of fuzz executions from the committed seeds: the same inputs every run.
+FUZZ_RUNS ?= 100000
+PREFIX ?= $(HOME)/.local
 
 deps:
 	@bash scripts/install-deps.sh
@@ -15,11 +22,50 @@ build-asan: deps
 play: build-release
 	@bash scripts/play.sh
 
-test: build-asan
+# Everything CI checks: the sanitizer build and all its tests, the release build with the
+# benchmarks (no warnings anywhere), the threaded engine tests under ThreadSanitizer and a short
+# fuzz run over every file the game reads.
+test: test-asan build-release test-tsan test-fuzz
+
+test-asan: build-asan
 	@ctest --preset asan
 
+build-tsan: deps
+ifdef CLANG
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan
+endif
+
+test-tsan: build-tsan
+ifdef CLANG
+	@ctest --preset tsan
+else
+	@echo "clang++-14 not found: the ThreadSanitizer tests are skipped"
+endif
+
+fuzz-build: deps
+ifdef CLANG
+	@cmake -S tools/fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
+	@cmake --build build/fuzz
+endif
+
+test-fuzz: fuzz-build
+ifdef CLANG
+	@bash tools/fuzz/run.sh check $(FUZZ_RUNS)
+else
+	@echo "clang++-14 not found: the fuzz run is skipped"
+endif
+
+# A long fuzz run: `make fuzz FUZZ_ARGS=-max_total_time=3600` (see the README).
+fuzz: fuzz-build
+	@bash tools/fuzz/run.sh $(FUZZ_ARGS)
+
 bench: build-release
-	@for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done; true
+	@set -e; for b in build/release/bench_*; do if [ -x "$$b" ]; then "$$b"; fi; done
+
+# A folder that runs from anywhere: PREFIX/bin/restaurant and PREFIX/share/restaurant/assets.
+install: build-release
+	@cmake --install build/release --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

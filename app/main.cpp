@@ -12,6 +12,7 @@
 #include "app/Product.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/script/ScriptRunner.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
@@ -29,6 +30,7 @@ constexpr const char* kUsage =
     "  --frames N            run N frames, then quit (headless and screenshot runs)\n"
     "  --scene NAME          open this scene first (default InitialLoadingScene)\n"
     "  --data-dir DIR        keep the save file and preferences in DIR\n"
+    "  --assets DIR          the game's assets folder (default: found next to the program)\n"
     "  --screenshot FILE     run the frames offscreen and write the last one as PNG\n"
     "  --script FILE         play the script FILE instead of a number of frames (headless and\n"
     "                        screenshot runs)\n"
@@ -48,6 +50,7 @@ struct Options {
     int frames = -1;
     std::string scene;
     std::string dataDir;
+    std::string assets;
     std::string screenshot;
     std::string script;
     unsigned seed = 12345;
@@ -171,6 +174,10 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return Fail("--data-dir needs a folder");
             o.dataDir = v;
+        } else if (a == "--assets") {
+            const char* v = value();
+            if (!v) return Fail("--assets needs a folder");
+            o.assets = v;
         } else if (a == "--screenshot") {
             const char* v = value();
             if (!v) return Fail("--screenshot needs a file name");
@@ -200,6 +207,11 @@ int main(int argc, char** argv) {
     if (!o.script.empty() && o.frames >= 0)
         return Fail("--frames and --script do not go together: the script says how long to play");
     if (o.quiet) eng::Debug::SetEchoToStderr(false);
+    if (!o.assets.empty()) eng::SceneManager::SetAssetsDir(o.assets);
+    if (!eng::AssetsFolder::Holds(eng::SceneManager::AssetsDir()))
+        return Fail(o.assets.empty()
+                        ? "no assets folder next to the program; give one with --assets"
+                        : "no assets folder at " + o.assets);
     game::InstallProduct();
     game::RegisterGameComponents();
 #ifdef RESTAURANT_HAS_SDL

@@ -199,5 +199,3 @@ void BM_LoadScene200(benchmark::State& state) {
 BENCHMARK(BM_LoadScene200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -142,5 +142,3 @@ void AddCoins(benchmark::State& state) {
 BENCHMARK(AddCoins)->ArgName("synced")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -137,5 +137,3 @@ void BM_Level1ClientsFrame(benchmark::State& state) {
 BENCHMARK(BM_Level1ClientsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -177,5 +177,3 @@ void BM_BareSdlLoop(benchmark::State& state) {
 BENCHMARK(BM_BareSdlLoop)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -166,5 +166,3 @@ void BM_BusyLevel1(benchmark::State& state) {
 BENCHMARK(BM_BusyLevel1)->Unit(benchmark::kMicrosecond)->Iterations(36000)->UseRealTime();
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
-#include "engine/core/Debug.h"
 #include "engine/platform/AtomicFile.h"
 #include "game/core/SaveSystem.h"
 #include "tests/game/core/SampleSaves.h"
@@ -71,12 +70,3 @@ BENCHMARK(BM_ReadModifyWrite)->Apply([](auto* b) { Repeated(b, 1, 5); });
 BENCHMARK(BM_BareAtomicWrites)->Apply([](auto* b) { Repeated(b, 1, 5); });
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    eng::Debug::SetEchoToStderr(false);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, test and play; quiet and quick when
-# everything is already there.
+# everything is already there. clang and its sanitizer runtimes build the ThreadSanitizer tests
+# and the fuzz target; GMP is only the money benchmark's yardstick.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build clang-14 libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-noto-color-emoji
-  nlohmann-json3-dev libboost-dev libcurl4-openssl-dev libssl-dev libcpp-httplib-dev
+  nlohmann-json3-dev libboost-dev libcurl4-openssl-dev
   libgtest-dev libbenchmark-dev libgmp-dev
 )
 missing=()

@@ -44,7 +44,9 @@ uint64_t AudioSystem::StartVoice(const AudioSource& source, const AudioClip& cli
     v.startTime = Time::timeAsDouble();
     v.group = source.output;
     UpdateGain(e);
+    if (plays_.size() == kPlayLogSize) plays_.pop_front();
     plays_.push_back({v.sourcePath, v.clipName, oneShot, v.startTime});
+    ++playCount_;
     std::lock_guard lock(mutex_);
     v.id = nextId_++;
     voices_.push_back(std::move(e));
@@ -96,6 +98,7 @@ size_t AudioSystem::VoiceCount() const {
 
 void AudioSystem::ClearLog() {
     plays_.clear();
+    playCount_ = 0;
     stops_ = 0;
 }
 

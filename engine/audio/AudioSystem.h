@@ -2,7 +2,9 @@
 // The voices that are sounding now, kept in game time so "is playing" holds headless too, and
 // mixed into stereo samples for whichever device the front end opens. The device calls MixInto
 // from its own thread; everything else runs on the main thread.
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -63,10 +65,13 @@ class AudioSystem : public EngineSystem {
     // `sampleRate`, replacing the buffer's contents. Safe to call from the device's thread.
     void MixInto(float* stereo, int frames, int sampleRate);
 
-    // What was played, in order, and how many times a sounding source was stopped (by Stop or
-    // by deactivation).
-    const std::vector<AudioPlayRecord>& plays() const { return plays_; }
-    int stops() const { return stops_; }
+    // The last kPlayLogSize plays, oldest first: a game runs for days and plays a sound every
+    // few frames, so only the recent ones are kept; playCount() counts them all. stops() is how
+    // many times a sounding source was stopped (by Stop or by deactivation).
+    static constexpr size_t kPlayLogSize = 256;
+    const std::deque<AudioPlayRecord>& plays() const { return plays_; }
+    int64_t playCount() const { return playCount_; }
+    int64_t stops() const { return stops_; }
     void ClearLog();
 
     // Drops voices whose clip has ended in game time or whose source is gone.
@@ -85,8 +90,9 @@ class AudioSystem : public EngineSystem {
     mutable std::mutex mutex_;
     std::vector<Entry> voices_;
     uint64_t nextId_ = 1;
-    std::vector<AudioPlayRecord> plays_;
-    int stops_ = 0;
+    std::deque<AudioPlayRecord> plays_;
+    int64_t playCount_ = 0;
+    int64_t stops_ = 0;
 };
 
 }  // namespace eng

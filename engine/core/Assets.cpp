@@ -149,6 +149,12 @@ const AudioClip* Assets::GetClip(std::string_view name) {
     return it == clips_.end() ? nullptr : it->second.get();
 }
 
+void Assets::Reset() {
+    sprites_.clear();
+    clips_.clear();
+    loaded_ = false;
+}
+
 const Sprite& Assets::AddSprite(Sprite s) {
     auto& slot = sprites_[s.name];
     if (!slot) slot = std::make_unique<Sprite>();

@@ -40,6 +40,8 @@ class Assets {
     static const Sprite& AddSprite(Sprite s);
     static const AudioClip& AddClip(AudioClip c);
     static std::string AssetsDir();
+    // Forgets every sprite and clip; the next lookup reads the lists again.
+    static void Reset();
 
   private:
     static inline std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;

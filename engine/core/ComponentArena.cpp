@@ -8,7 +8,15 @@ namespace eng {
 
 namespace {
 
+// GCC says so with __SANITIZE_ADDRESS__, clang only through __has_feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define RESTAURANT_ARENA_ON_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RESTAURANT_ARENA_ON_HEAP 1
+#endif
+#endif
+#ifdef RESTAURANT_ARENA_ON_HEAP
 constexpr bool kPooled = false;
 #else
 constexpr bool kPooled = true;
@@ -39,7 +47,9 @@ void* Carve(SizeClass& c, std::size_t bytes) {
         c.free = n->next;
         return n;
     }
-    if (c.cursor + bytes > c.end) {
+    // Compared as the room left: a size class's first use has no chunk, and a null cursor
+    // moved by any amount is undefined.
+    if (static_cast<std::size_t>(c.end - c.cursor) < bytes) {
         std::size_t chunk = bytes > kChunkBytes / 8 ? bytes * 8 : kChunkBytes;
         void* mem = std::malloc(chunk);
         if (!mem) throw std::bad_alloc();
@@ -60,6 +70,8 @@ void* ComponentArena::Allocate(std::size_t size) {
     std::size_t cls = (size + kGranule - 1) / kGranule;
     return Carve(g_classes[cls - 1], cls * kGranule);
 }
+
+bool ComponentArena::Pooled() { return kPooled; }
 
 void ComponentArena::Free(void* p, std::size_t size) noexcept {
     if (!p) return;

@@ -11,6 +11,8 @@ class ComponentArena {
   public:
     static void* Allocate(std::size_t size);
     static void Free(void* p, std::size_t size) noexcept;
+    // False in AddressSanitizer builds, where every component comes from the ordinary heap.
+    static bool Pooled();
 };
 
 }  // namespace eng

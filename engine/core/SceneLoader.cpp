@@ -223,7 +223,9 @@ void ApplyProperties(BuildContext& ctx, GameObject& go, const ojson& o, const Or
     if (o.contains("pos")) go.transform().localPosition = ReadVec3(o["pos"], at.At(".pos"));
     if (o.contains("scale")) go.transform().localScale = ReadVec3(o["scale"], at.At(".scale"));
     if (o.contains("rect")) {
-        Expect(typeid(go.transform()) != typeid(Transform), at.At(".rect"),
+        // Named first: clang warns of a call inside typeid (-Wpotentially-evaluated-expression).
+        const Transform& transform = go.transform();
+        Expect(typeid(transform) != typeid(Transform), at.At(".rect"),
                "'" + go.name + "' is not an interface object");
         ctx.pending.push_back({&go, nullptr, &o, at});
     }
@@ -441,7 +443,8 @@ GameObject* CreateObject(BuildContext& ctx, const ojson& o, const Origin& at, Tr
         bool rect = o.contains("rect");
         go = SceneLoader::NewBuildObject("GameObject", rect, ctx.scene, parent);
         ctx.built.push_back(go);
-        if (rect && typeid(go->transform()) == typeid(Transform))
+        const Transform& transform = go->transform();  // named first, as above
+        if (rect && typeid(transform) == typeid(Transform))
             Fail(at.At(".rect"), "interface objects need the UI module");
     }
     if (!id.empty()) ctx.ids[id] = go;

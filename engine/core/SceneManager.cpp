@@ -4,14 +4,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 
 namespace eng {
 
 namespace {
-std::string g_assetsDir = RESTAURANT_ASSETS_DIR;
-}
+std::string g_assetsDir;
+bool g_assetsDirChosen = false;
+}  // namespace
 
 std::map<std::string, std::string, std::less<>>& SceneManager::Json() {
     static std::map<std::string, std::string, std::less<>> m;
@@ -33,8 +35,18 @@ void SceneManager::RegisterSceneJson(std::string name, std::string json) {
 
 void SceneManager::ClearRegistered() { Json().clear(); }
 
-void SceneManager::SetAssetsDir(std::string dir) { g_assetsDir = std::move(dir); }
-const std::string& SceneManager::AssetsDir() { return g_assetsDir; }
+void SceneManager::SetAssetsDir(std::string dir) {
+    g_assetsDir = std::move(dir);
+    g_assetsDirChosen = true;
+}
+void SceneManager::ResetAssetsDir() {
+    g_assetsDir.clear();
+    g_assetsDirChosen = false;
+}
+const std::string& SceneManager::AssetsDir() {
+    if (!g_assetsDirChosen) SetAssetsDir(AssetsFolder::NextToProgram());
+    return g_assetsDir;
+}
 
 bool SceneManager::FindSceneJson(std::string_view name, std::string& json, std::string& source) {
     if (auto it = Json().find(name); it != Json().end()) {

@@ -14,8 +14,11 @@ class SceneManager {
 
     static void RegisterSceneJson(std::string name, std::string json);
     static void ClearRegistered();
-    // Where scene and prefab files are looked up (default: the assets folder).
+    // Where scene and prefab files are looked up (default: the assets folder next to the
+    // program, see AssetsFolder).
     static void SetAssetsDir(std::string dir);
+    // Back to the folder found next to the program, as a fresh process has it.
+    static void ResetAssetsDir();
     static const std::string& AssetsDir();
 
     // The scene's text (registered, or read from its file); false when there is none.

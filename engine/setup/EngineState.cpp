@@ -41,7 +41,7 @@ void EngineState::Reset() {
     Culture::SetCurrent(Culture::Invariant());
     Debug::ClearRecords();
     SceneManager::ClearRegistered();
-    SceneManager::SetAssetsDir(RESTAURANT_ASSETS_DIR);
+    SceneManager::ResetAssetsDir();
     DataFolder::Reset();
     TextMeasure::Install(nullptr);
     // The local services' settings come from the command line and hold for the whole process.

@@ -29,8 +29,12 @@ void Walker::StartPath(eng::Vec3 target) {
     if (!agent) {
         if (!noAgentReported_) {
             noAgentReported_ = true;
-            eng::Debug::LogError("'" + gameObject().Path() +
-                                 "' has no path agent, so it cannot walk");
+            // Appended, not "'" + Path(): GCC 12 takes a literal put before a temporary string
+            // for an overlapping copy and warns (-Wrestrict) in release builds.
+            std::string message = "'";
+            message += gameObject().Path();
+            message += "' has no path agent, so it cannot walk";
+            eng::Debug::LogError(message);
         }
         requestedPath_ = 0;
         return;

@@ -62,12 +62,15 @@ bool ExactMoney(float value, Money& out) {
     const float fraction = std::frexp(whole, &exponent);  // whole = fraction * 2^exponent
     const auto mantissa = static_cast<int32_t>(std::ldexp(fraction, 24));
     exponent -= 24;
-    Money m = mantissa;
-    if (exponent > 0)
-        m <<= exponent;
-    else if (exponent < 0)
-        m /= Money(Money(1) << -exponent);  // exact: `whole` has no fraction
-    out = std::move(m);
+    if (exponent <= 0) {
+        // Below 2^24 the value fits the mantissa's own integer; exact, as `whole` has no fraction.
+        out = mantissa / (int32_t{1} << -exponent);
+        return true;
+    }
+    // Shifted in place: GCC 12 warns falsely (-Wmaybe-uninitialized) in release builds about a
+    // temporary big integer shifted or divided here.
+    out = mantissa;
+    out <<= exponent;
     return true;
 }
 

@@ -128,6 +128,27 @@ TEST_F(Audio, IsPlayingLastsTheClipLengthInGameTime) {
     EXPECT_DOUBLE_EQ(audio_->plays()[1].time, 0.5);
 }
 
+TEST_F(Audio, ThePlayLogKeepsTheRecentPlaysAndCountsThemAll) {
+    const AudioClip& tick = Assets::AddClip({"test_tick", 0.01f, "beep", 990, false});
+    AudioSource& source = Source("Ticker", "Sounds");
+    const int total = static_cast<int>(AudioSystem::kPlayLogSize) * 4 + 3;
+    for (int i = 0; i < total; ++i) {
+        source.PlayOneShot(&tick);
+        runner().StepFrame(kFrame);
+    }
+    EXPECT_EQ(audio_->playCount(), total);
+    ASSERT_EQ(audio_->plays().size(), AudioSystem::kPlayLogSize);
+    // Oldest first: the log starts at the play kPlayLogSize before the last one.
+    const double firstKept = (total - static_cast<int>(AudioSystem::kPlayLogSize)) * kFrame;
+    EXPECT_DOUBLE_EQ(audio_->plays().front().time, firstKept);
+    EXPECT_DOUBLE_EQ(audio_->plays().back().time, (total - 1) * kFrame);
+    EXPECT_EQ(audio_->plays().back().clip, "test_tick");
+
+    audio_->ClearLog();
+    EXPECT_TRUE(audio_->plays().empty());
+    EXPECT_EQ(audio_->playCount(), 0);
+}
+
 TEST_F(Audio, DeactivationStopsTheSourceAndAnInactiveSourcePlaysNothing) {
     const AudioClip& open = Assets::AddClip({"test_open", 1.0f, "chord", 440, false});
     AudioSource& source = Source("Clone", "Sounds");

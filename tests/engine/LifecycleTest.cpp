@@ -67,7 +67,7 @@ TEST_F(Lifecycle, DestroyMidFrameIsDeferredAndRefsReadEmptyAtOnce) {
     Destroy(&a.gameObject());
     EXPECT_FALSE(ref);
     EXPECT_EQ(ref.get(), nullptr);
-    EXPECT_THROW(ref->label, MissingReference);
+    EXPECT_THROW((void)ref->label, MissingReference);
     EXPECT_TRUE(Journal().empty());  // callbacks at the end of the frame
     Step();
     // No Update after Destroy, then the farewells.

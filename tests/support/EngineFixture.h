@@ -19,9 +19,11 @@
 
 namespace testsupport {
 
-// The engine's state and the game's statics, as a fresh process has them.
+// The engine's state and the game's statics, as a fresh process has them; the assets are the
+// source tree's, wherever the test program runs.
 inline void ResetEngineAndGame() {
     eng::EngineState::Reset();
+    eng::SceneManager::SetAssetsDir(RESTAURANT_ASSETS_DIR);
     game::ResetGameStatics();
 }
 

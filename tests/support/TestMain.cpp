@@ -2,6 +2,7 @@
 
 #include "app/Product.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -9,5 +10,6 @@ int main(int argc, char** argv) {
     game::InstallProduct();
     // Tests read the log through the sink; the console stays readable.
     eng::Debug::SetEchoToStderr(std::getenv("RESTAURANT_TEST_LOG") != nullptr);
+    eng::SceneManager::SetAssetsDir(RESTAURANT_ASSETS_DIR);
     return RUN_ALL_TESTS();
 }

@@ -36,7 +36,8 @@ std::string ObjectPath::Of(const GameObject& go) {
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         if (!path.empty()) path += '/';
         path += (*it)->name;
-        if (size_t n = SameNamedBefore(**it); n > 0) path += "#" + std::to_string(n);
+        // Appended, not "#" + to_string(n): GCC 12 warns falsely of an overlapping copy there.
+        if (size_t n = SameNamedBefore(**it); n > 0) (path += '#') += std::to_string(n);
     }
     return path;
 }

@@ -1,6 +1,8 @@
 #include "engine/backend/script/TapReach.h"
 
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 #include "engine/backend/script/ObjectPath.h"
 #include "engine/core/GameObject.h"
@@ -19,6 +21,14 @@ std::string Point(Vec2 p) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "(%.0f, %.0f)", p.x, p.y);
     return buf;
+}
+
+// The reasons are built by appending: GCC 12 takes a literal put before a temporary string
+// ("\"" + path) for an overlapping copy and warns (-Wrestrict) in release builds.
+std::string Reason(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) out += part;
+    return out;
 }
 
 bool Within(const GameObject& go, const GameObject& target) {
@@ -45,15 +55,17 @@ std::string TapReach::Check(GameObject& target, Vec2 p) {
         if (Within(*top, target) ||
             &EventSystem::PressTarget(*top) == &EventSystem::PressTarget(target))
             return {};
-        return "\"" + ObjectPath::Of(*top) + "\" would take the tap at " + Point(p);
+        return Reason({"\"", ObjectPath::Of(*top), "\" would take the tap at ", Point(p)});
     }
     if (top)
-        return "the interface element \"" + ObjectPath::Of(*top) + "\" is over it at " + Point(p);
+        return Reason(
+            {"the interface element \"", ObjectPath::Of(*top), "\" is over it at ", Point(p)});
     const Vec3 world = CameraView::Main().ScreenToWorldPoint({p.x, p.y, 0});
     Collider2D* front = Physics2D::OverlapPoint(world.xy());
     if (!front) return "no collider takes a tap at " + Point(p);
     if (Within(front->gameObject(), target)) return {};
-    return "\"" + ObjectPath::Of(front->gameObject()) + "\" is in front of it at " + Point(p);
+    return Reason(
+        {"\"", ObjectPath::Of(front->gameObject()), "\" is in front of it at ", Point(p)});
 }
 
 }  // namespace eng

@@ -227,6 +227,31 @@ TEST_F(ChefAITest, TheFirstOrderAfterASecondStationOpensIsTwoPortionsForTwoChefs
     EXPECT_FALSE(kitchen().HasOrdersToCook());
 }
 
+TEST_F(ChefAITest, ADishCookedAtTwoStationsIsOrderedTwiceThirtyTimesInAHundred) {
+    // The order's roll is a whole number of 0..99: below 30 the client asks for a second
+    // portion.
+    const struct {
+        int roll;
+        int quantity;
+    } cases[] = {{0, 2}, {29, 2}, {30, 1}, {99, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.roll);
+        Open();
+        dish(0).cookingStations[1].SetIsOpen(true);
+        dish(0).secondStationOpened = true;  // the station's first double order is behind it
+        game::ChefAI& cook = chef(0);
+        eng::GameObject& client = SeatClient(0, false);
+        cook.transform().SetPosition(OrderPlace(0));
+        eng::Random::ScriptInts({c.roll});
+        cook.TakeOrder(&client);
+        ASSERT_TRUE(RunUntil([&] { return kitchen().HasOrdersToCook(); }));
+        EXPECT_EQ(eng::Random::ScriptedLeft(), 0u);
+        EXPECT_EQ(kitchen().GetOrdersQueue().front()->Quantity, c.quantity);
+        EXPECT_EQ(Walker(client).portionsToCome(), c.quantity);
+        eng::Random::ClearScript();
+    }
+}
+
 TEST_F(ChefAITest, AShorterCookingTimeCutsTheRestOfTheCountdown) {
     Open(100, 10);
     game::ChefAI& cook = chef(0);
