@@ -1,4 +1,5 @@
-# The two commands a new machine needs: `make play` and `make test`.
+# The two commands a new machine needs: `make play` and `make test` (`./play` and `./test` do the
+# same where make is not installed yet).
 .PHONY: play test deps build-release build-asan build-tsan test-asan test-tsan fuzz-build \
         test-fuzz fuzz bench install clean
 
@@ -19,7 +20,8 @@ build-asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan
 
-play: build-release
+# Only the game is built before its window opens.
+play:
 	@bash scripts/play.sh
 
 # Everything CI checks: the sanitizer build and all its tests, the release build with the

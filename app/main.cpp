@@ -12,10 +12,14 @@
 #include "app/Product.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/backend/script/ScriptRunner.h"
+#include "engine/backend/script/WaitingPanel.h"
 #include "engine/core/AssetsFolder.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/LogFile.h"
 #include "engine/text/Culture.h"
 #include "engine/text/DateTime.h"
 #ifdef RESTAURANT_HAS_SDL
@@ -41,9 +45,13 @@ constexpr const char* kUsage =
     "                        screenshot runs)\n";
 // After the local services' options.
 constexpr const char* kUsageEnd =
-    "  --quiet               do not echo the log to the console\n"
+    "  --debug               show the developer's tools in the game (the money panel)\n"
+    "  --verbose             show every log line on the console, not only warnings and errors\n"
+    "  --quiet               do not echo the log to the console (the data folder's game.log\n"
+    "                        still has every line)\n"
     "  --help                show this text\n"
-    "A script stops with exit code 2 at a line that cannot run, and 3 at a failed expect.\n";
+    "A script stops with exit code 2 at a line that cannot run, and 3 at a failed expect.\n"
+    "A data folder that cannot be written, or a window that cannot be opened, exits with 1.\n";
 
 struct Options {
     bool headless = false;
@@ -57,6 +65,8 @@ struct Options {
     std::optional<eng::DateTime> startUtc;
     std::optional<int> utcOffsetMinutes;
     bool quiet = false;
+    bool verbose = false;
+    bool debug = false;
 };
 
 bool ParseInt(const char* text, long long min, long long max, long long& out) {
@@ -108,8 +118,28 @@ eng::RunSettings RepeatableRun(const Options& o) {
     s.seed = o.seed;
     if (o.startUtc) s.startUtc = o.startUtc;
     s.utcOffsetMinutes = o.utcOffsetMinutes.value_or(0);
+    s.debugTools = o.debug;
     s.resetGame = game::ResetGameStatics;
     return s;
+}
+
+// Where a run ended: the scene, and the panel that waits for a tap when one covers the screen
+// (a fresh data folder stops at the consent form until a script answers it).
+std::string WhereItStopped() {
+    std::string where = "'" + eng::SceneManager::ActiveSceneName() + "'";
+    if (eng::GameObject* panel = eng::WaitingPanel::Find())
+        where += ", waiting for a tap on " + panel->Path() + " (a --script can give it)";
+    return where;
+}
+
+// The data folder is written before anything else happens: a folder that cannot be written
+// ends the run here instead of failing every save.
+bool OpenDataFolder(eng::LogFile& log) {
+    std::string error = eng::DataFolder::CheckWritable();
+    if (error.empty()) error = log.Open(eng::DataFolder::Path());
+    if (error.empty()) return true;
+    std::fprintf(stderr, "restaurant: %s\n", error.c_str());
+    return false;
 }
 
 int RunHeadless(const Options& o) {
@@ -123,17 +153,17 @@ int RunHeadless(const Options& o) {
                                  std::cout, std::cerr);
         if (int code = script.RunFile(o.script); code != 0) return code;
         runner.engine().Quit();
-        std::printf("Played %s headless: %lld frames (%.1f s of game time), ending in '%s'.\n",
+        std::printf("Played %s headless: %lld frames (%.1f s of game time), ending in %s.\n",
                     o.script.c_str(), script.framesRun(),
                     static_cast<double>(script.framesRun()) * runner.step(),
-                    eng::SceneManager::ActiveSceneName().c_str());
+                    WhereItStopped().c_str());
         return 0;
     }
     int frames = o.frames < 0 ? 600 : o.frames;
     for (int i = 0; i < frames && !runner.engine().quitRequested(); ++i) runner.Step();
     runner.engine().Quit();
-    std::printf("Ran %d frames of '%s' headless (%.1f s of game time).\n", frames,
-                eng::SceneManager::ActiveSceneName().c_str(), frames * runner.step());
+    std::printf("Ran %d frames headless (%.1f s of game time), ending in %s.\n", frames,
+                frames * runner.step(), WhereItStopped().c_str());
     return 0;
 }
 
@@ -157,6 +187,10 @@ int main(int argc, char** argv) {
             o.headless = true;
         } else if (a == "--quiet") {
             o.quiet = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
+        } else if (a == "--debug") {
+            o.debug = true;
         } else if (a == "--frames") {
             const char* v = value();
             if (!v || !ParseInt(v, 0, 100000000, n))
@@ -212,8 +246,12 @@ int main(int argc, char** argv) {
         return Fail(o.assets.empty()
                         ? "no assets folder next to the program; give one with --assets"
                         : "no assets folder at " + o.assets);
+    if (o.verbose) eng::Debug::SetConsoleLevel(eng::LogLevel::Info);
     game::InstallProduct();
     game::RegisterGameComponents();
+    if (!o.dataDir.empty()) eng::DataFolder::Set(o.dataDir);
+    eng::LogFile log;
+    if (!OpenDataFolder(log)) return 1;
 #ifdef RESTAURANT_HAS_SDL
     services.Apply(!o.headless);  // a drawn run asks the player for the permission
     if (!o.headless) {
@@ -230,6 +268,7 @@ int main(int argc, char** argv) {
             eng::Culture::SetCurrent(eng::Culture::FromEnvironment());
             so.run = eng::RunSettings::Window();
             so.run.dataDir = o.dataDir;
+            so.run.debugTools = o.debug;
             so.run.resetGame = game::ResetGameStatics;
         }
         return eng::RunSdl(so);

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, test and play; quiet and quick when
 # everything is already there. clang and its sanitizer runtimes build the ThreadSanitizer tests
-# and the fuzz target; GMP is only the money benchmark's yardstick.
+# and the fuzz target; GMP is only the money benchmark's yardstick. Needs only bash, dpkg and apt
+# (every Debian has them); as a user other than root it goes through sudo, and says what to do
+# when there is no sudo.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build clang-14 libclang-rt-14-dev
@@ -15,7 +17,17 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
-sudo_cmd=()
-[ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    echo "Installing packages needs root, and there is no sudo here. As root, run:" >&2
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    echo "(for example with 'su -c \"...\"'), or install sudo; then run this command again." >&2
+    exit 1
+  fi
+  as_root=(sudo)
+fi
+# sudo drops the environment by default, so the setting goes through env on its far side.
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+  "${missing[@]}"

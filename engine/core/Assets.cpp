@@ -75,15 +75,52 @@ class EntryReader {
     // `count` to `count + extra` numbers, into `out`.
     bool Numbers(const char* key, float* out, size_t count, size_t extra, const char* what) {
         if (!v_.contains(key)) return true;
-        const json& a = v_[key];
-        bool ok = a.is_array() && a.size() >= count && a.size() <= count + extra;
-        for (size_t i = 0; ok && i < a.size(); ++i) ok = a[i].is_number();
-        if (!ok) return Fail(std::string(".") + key, what);
-        for (size_t i = 0; i < a.size(); ++i) out[i] = a[i].get<float>();
+        if (!NumberList(v_[key], out, count, extra)) return Fail(std::string(".") + key, what);
+        return true;
+    }
+
+    // "layers": [{"shape", "color", "box": [x, y, width, height]}, ...], fractions of the box.
+    bool Layers(std::vector<SpriteLayer>& out) {
+        if (!v_.contains("layers")) return true;
+        const json& list = v_["layers"];
+        if (!list.is_array() || list.empty()) return Fail(".layers", "expected a list of shapes");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string at = ".layers[" + std::to_string(i) + "]";
+            const json& l = list[i];
+            if (!l.is_object()) return Fail(at, "expected an object");
+            SpriteLayer layer;
+            for (auto& [key, value] : l.items()) {
+                if (key == "shape") {
+                    if (!value.is_string()) return Fail(at + ".shape", "expected a text");
+                    layer.shape = value.get<std::string>();
+                    if (layer.shape != "rect" && layer.shape != "round" && layer.shape != "circle")
+                        return Fail(at + ".shape", "expected rect, round or circle");
+                } else if (key == "color") {
+                    float c[4] = {0, 0, 0, 1};
+                    if (!NumberList(value, c, 3, 1))
+                        return Fail(at + ".color", "expected [r, g, b] or [r, g, b, a]");
+                    layer.color = {c[0], c[1], c[2], c[3]};
+                } else if (key == "box") {
+                    float b[4] = {0, 0, 1, 1};
+                    if (!NumberList(value, b, 4, 0) || b[2] <= 0 || b[3] <= 0)
+                        return Fail(at + ".box", "expected [x, y, width, height] with a size");
+                    layer.box = {b[0], b[1], b[2], b[3]};
+                } else {
+                    return Fail(at + "." + key, "unknown property");
+                }
+            }
+            out.push_back(std::move(layer));
+        }
         return true;
     }
 
   private:
+    static bool NumberList(const json& a, float* out, size_t count, size_t extra) {
+        bool ok = a.is_array() && a.size() >= count && a.size() <= count + extra;
+        for (size_t i = 0; ok && i < a.size(); ++i) ok = a[i].is_number();
+        for (size_t i = 0; ok && i < a.size(); ++i) out[i] = a[i].get<float>();
+        return ok;
+    }
     bool Fail(const std::string& path, const std::string& what) {
         Debug::LogError(at_ + path + ": " + what + "; the entry is left out");
         return false;
@@ -111,10 +148,11 @@ void Assets::ReadSpriteList(const std::filesystem::path& file) {
         float size[2] = {s.size.x, s.size.y};
         float rgba[4] = {0, 0, 0, 1};
         EntryReader r(file, name, v);
-        if (!r.Check({"size", "emoji", "shape", "color"}) || !r.Text("emoji", s.emoji) ||
+        if (!r.Check({"size", "emoji", "shape", "color", "layers"}) || !r.Text("emoji", s.emoji) ||
             !r.Text("shape", s.shape) ||
             !r.Numbers("size", size, 2, 0, "expected [width, height]") ||
-            !r.Numbers("color", rgba, 3, 1, "expected [r, g, b] or [r, g, b, a]"))
+            !r.Numbers("color", rgba, 3, 1, "expected [r, g, b] or [r, g, b, a]") ||
+            !r.Layers(s.layers))
             continue;
         s.size = {size[0], size[1]};
         if (v.contains("color")) s.color = {rgba[0], rgba[1], rgba[2], rgba[3]};

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures and sounds are assets named in the scene files. A sprite is drawn by the desktop
-// front end as an emoji glyph or a simple shape; a clip is synthesised from a short recipe.
+// front end as an emoji glyph, a simple shape, or a few shapes laid over each other (the back of
+// a head: hair, ears, a hat); a clip is synthesised from a short recipe.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,12 +13,22 @@
 
 namespace eng {
 
+// One shape of a layered sprite, placed in the sprite's box by fractions of it (origin at the
+// bottom-left corner), in the sprite's colour times its own.
+struct SpriteLayer {
+    std::string shape = "circle";  // "rect", "round" or "circle"
+    Color color{1, 1, 1, 1};
+    Rect box{0, 0, 1, 1};
+};
+
 struct Sprite {
     std::string name;
     Vec2 size{1, 1};    // world units at scale 1 (pixels per unit come from the canvas for UI)
     std::string emoji;  // drawn as this glyph when set
     std::string shape = "rect";  // "rect", "round", "circle" otherwise
     Color color{};
+    // When there are layers, the picture is these shapes back to front in place of `shape`.
+    std::vector<SpriteLayer> layers{};
 };
 
 struct AudioClip {

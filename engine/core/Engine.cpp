@@ -44,6 +44,7 @@ Engine::Engine(EngineOptions options)
     Time::time_ = 0;
     Time::realtime_ = 0;
     Time::frame_ = 0;
+    Debug::SetClock(0, 0);
 }
 
 Engine::~Engine() {
@@ -74,6 +75,7 @@ void Engine::Tick(float dt) {
     Time::delta_ = gameDt;
     Time::time_ += gameDt;
     Time::realtime_ += dt;
+    Debug::SetClock(Time::realtime_, Time::frame_);
     if (onAdvance) onAdvance(dt);
 
     for (auto& s : systems_) Guard(nullptr, "input", [&] { s->BeginFrame(); });
@@ -170,6 +172,7 @@ void Engine::Broadcast(void (Behaviour::*fn)(bool), bool v, const char* what) {
 
 void Engine::AdvanceRealtime(double seconds) {
     if (seconds > 0) Time::realtime_ += seconds;
+    Debug::SetClock(Time::realtime_, Time::frame_);
     if (onAdvance && seconds > 0) onAdvance(seconds);
 }
 

@@ -15,6 +15,7 @@ std::atomic<int> g_targetFrameRate{-1};
 std::atomic<RuntimePlatform> g_platform{RuntimePlatform::Headless};
 std::atomic<NetworkReachability> g_reachability{NetworkReachability::ReachableViaLocalAreaNetwork};
 std::atomic<int> g_gcCount{0};
+std::atomic<bool> g_debugTools{false};
 
 // Read by workers too (the HTTP user agent); made at first use, whenever that is.
 std::mutex g_identityMutex;
@@ -46,6 +47,9 @@ std::string Application::version() { return RESTAURANT_VERSION; }
 
 RuntimePlatform Application::platform() { return g_platform; }
 void Application::SetPlatform(RuntimePlatform p) { g_platform = p; }
+
+bool Application::debugTools() { return g_debugTools; }
+void Application::SetDebugTools(bool on) { g_debugTools = on; }
 
 NetworkReachability Application::internetReachability() { return g_reachability; }
 void Application::SetInternetReachability(NetworkReachability r) { g_reachability = r; }
@@ -87,6 +91,7 @@ void Application::Reset() {
     g_platform = RuntimePlatform::Headless;
     g_reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
     g_gcCount = 0;
+    g_debugTools = false;
     std::lock_guard lock(g_urlMutex);
     g_openURL = nullptr;
     g_lastURL.clear();

@@ -34,6 +34,11 @@ class Application {
     static RuntimePlatform platform();
     static void SetPlatform(RuntimePlatform p);
 
+    // The developer's tools in the game's interface (the money panel): off in a player's run, on
+    // with the command line's --debug and in the tests that use them, whatever the build type.
+    static bool debugTools();
+    static void SetDebugTools(bool on);
+
     static NetworkReachability internetReachability();
     static void SetInternetReachability(NetworkReachability r);
 
@@ -48,8 +53,8 @@ class Application {
     static void CollectGarbage();
     static int collectGarbageCount();
 
-    // Back to the defaults: platform Headless, reachable via local network, frame rate -1,
-    // no opener, counters zero. The identity stays.
+    // Back to the defaults: platform Headless, reachable via local network, frame rate -1, no
+    // debug tools, no opener, counters zero. The identity stays.
     static void Reset();
 };
 

@@ -3,7 +3,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
 
@@ -53,6 +56,31 @@ std::string DataFolder::Path() {
 }
 
 std::string DataFolder::File(std::string_view name) { return Path() + "/" + std::string(name); }
+
+std::string DataFolder::CheckWritable() {
+    std::string path;
+    {
+        std::lock_guard lock(g_mutex);
+        path = g_path;
+    }
+    if (path.empty()) path = DefaultPath();
+    const std::string refused = "the data folder " + path + " cannot be written: ";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        std::filesystem::create_directories(path, ec);
+        if (ec) return refused + ec.message();
+    }
+    // A real file, made and removed: permissions alone do not say it (root writes anywhere, a
+    // read-only mount refuses everyone).
+    const std::string probe = path + "/.write-check";
+    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    if (!f) return refused + std::strerror(errno);
+    const bool written = std::fputs("ok", f) >= 0;
+    const bool closed = std::fclose(f) == 0;
+    std::remove(probe.c_str());
+    if (!written || !closed) return refused + "the disk refused the bytes";
+    return {};
+}
 
 void DataFolder::Set(std::string_view path) {
     std::string normalized = path.empty() ? std::string() : Normalized(std::filesystem::path(path));

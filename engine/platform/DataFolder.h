@@ -21,6 +21,10 @@ class DataFolder {
     // $XDG_DATA_HOME/NAME, or ~/.local/share/NAME, NAME being the product's
     // (Application::identity().name).
     static std::string DefaultPath();
+    // Empty when the folder can be made and a file written into it; otherwise one sentence that
+    // names the folder and says why not. Front ends ask before the game starts, so a folder that
+    // cannot be used stops the run instead of failing every save.
+    static std::string CheckWritable();
     // Changes whenever the folder is chosen again, so caches of files inside it know to reload.
     static uint64_t Generation();
 };

@@ -18,6 +18,7 @@ std::unique_ptr<Engine> FrontEndSetup::StartSession(const RunSettings& settings)
     EngineState::ResetSession();
     if (!settings.dataDir.empty()) DataFolder::Set(settings.dataDir);
     Application::SetPlatform(settings.platform);
+    Application::SetDebugTools(settings.debugTools);
     if (settings.offline) {
         Http::SetOffline(true);
         Application::SetInternetReachability(NetworkReachability::NotReachable);

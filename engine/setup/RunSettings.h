@@ -24,7 +24,8 @@ struct RunSettings {
     // The local zone as a fixed offset from UTC; none: the machine's zone.
     std::optional<int> utcOffsetMinutes = 0;
     WorkerTasks::Mode workers = WorkerTasks::Mode::BetweenFrames;
-    bool offline = true;  // no request leaves the machine
+    bool offline = true;      // no request leaves the machine
+    bool debugTools = false;  // the developer's tools in the interface (Application::debugTools)
     // Puts the game's own statics back to their start-up state when a session ends; the app
     // (or the test support) passes the game's reset.
     std::function<void()> resetGame;

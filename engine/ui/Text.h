@@ -1,6 +1,7 @@
 #pragma once
 // A text in an interface box (labels, counters, timers). Its sizes come from the program's text
-// measure, so headless runs and tests see the fixed metric.
+// measure, so headless runs and tests see the fixed metric. With best fit on, a text too big for
+// its box is drawn smaller, down to a least size, so a large amount stays inside its bar.
 #include <string>
 
 #include "engine/core/ITextSink.h"
@@ -18,6 +19,12 @@ class Text : public Graphic, public ITextSink {
     float fontSize = 36;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrapping = true;  // long lines break to the box's width
+    bool bestFit = false;
+    float minFontSize = 10;  // the least size best fit goes down to
+
+    // The size the text is drawn at in its box now (canvas units): the font size, or with best
+    // fit on and a text that does not fit, the largest whole size from minFontSize up that does.
+    float drawnFontSize() const;
 
     // Width of the text on one line per '\n', in canvas units.
     float preferredWidth() const;
@@ -26,6 +33,11 @@ class Text : public Graphic, public ITextSink {
 
     void AppendDraw(std::vector<DrawItem>& out, const UiElement& placed) const override;
     void Fields(FieldVisitor& v) override;
+
+  private:
+    // The same in a box of `width` x `height`, sizes in the box's units.
+    float FitSize(float size, float minSize, float width, float height) const;
+    bool FitsIn(float size, float width, float height) const;
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Application.h"
 #include "engine/text/Culture.h"
 #include "engine/ui/InputField.h"
 #include "game/money/BigIntegerValue.h"
@@ -12,6 +14,10 @@ namespace game {
 void AddDebugMoney::Fields(eng::FieldVisitor& v) {
     v.Field("moneyInputField", moneyInputField);
     v.Field("currencyManager", currencyManager);
+}
+
+void AddDebugMoney::Awake() {
+    if (!eng::Application::debugTools()) gameObject().SetActive(false);
 }
 
 void AddDebugMoney::OnAddMoneyButtonClicked() {

@@ -150,6 +150,41 @@ TEST_F(RectLayout, TextSizesUseTheFixedMetric) {
     EXPECT_TRUE(item->screenSpace);
 }
 
+TEST_F(RectLayout, BestFitShrinksATextToItsBoxDownToTheLeastSize) {
+    // A 270x96 bar at font size 56 and least size 20; in pixels that is 135x48, 28 and 10. The
+    // fixed metric gives each code point half the size and each line the size.
+    struct Case {
+        const char* what;
+        const char* text;
+        bool bestFit, wrapping;
+        float canvasSize, pixelSize;
+    };
+    const Case cases[] = {
+        {"an amount that fits keeps its size", "123456.7z", true, false, 56, 28},
+        {"a wider one shrinks to the box's width", "2147483647", true, false, 54, 27},
+        {"without best fit it overflows", "2147483647", false, false, 56, 28},
+        {"past the least size it stops there", "12345678901234567890123456789012345678901234567890",
+         true, false, 20, 10},
+        {"wrapped lines shrink until they fit the height", "aaaa bbbb cccc dddd", true, true, 48,
+         24},
+    };
+    RectTransform& box = Box("Bar", *canvasRect, {270, 96});
+    Text& t = box.gameObject().AddComponent<Text>();
+    t.fontSize = 56;
+    t.minFontSize = 20;
+    for (const Case& c : cases) {
+        t.text = c.text;
+        t.bestFit = c.bestFit;
+        t.wrapping = c.wrapping;
+        EXPECT_FLOAT_EQ(t.drawnFontSize(), c.canvasSize) << c.what;
+        DrawList list = DrawList::Build(engine());
+        const DrawItem* item = list.Find(box.gameObject());
+        ASSERT_NE(item, nullptr) << c.what;
+        EXPECT_FLOAT_EQ(item->fontSize, c.pixelSize) << c.what;
+        EXPECT_FLOAT_EQ(t.fontSize, 56) << "the text's own size stays as set";
+    }
+}
+
 TEST_F(RectLayout, SliderKeepsItsValueInRangeAndFillsToIt) {
     RectTransform& bar = Box("Bar", *canvasRect, {400, 40});
     RectTransform& fill = Box("Fill", bar, {0, 0});

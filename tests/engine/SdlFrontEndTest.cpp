@@ -189,6 +189,26 @@ TEST_F(DesktopScreenshot, UnknownSceneFailsWithoutAPicture) {
     EXPECT_FALSE(std::filesystem::exists(o.screenshot));
 }
 
+TEST_F(DesktopScreenshot, AWindowThatNobodyCouldSeeIsRefusedAtOnce) {
+    // The driver SDL settles on when no display answers; a window run must not play on unseen.
+    const char* before = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = before ? before : "";
+    ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    SdlOptions o;
+    o.scene = "FrontEndFixture";
+    o.frames = 5;
+    ::testing::internal::CaptureStderr();
+    const int code = RunSdl(o);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    if (before)
+        ::setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+    else
+        ::unsetenv("SDL_VIDEODRIVER");
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(said.find("Could not open a window"), std::string::npos) << said;
+    EXPECT_NE(said.find("--headless"), std::string::npos) << said;
+}
+
 // Writes what the application hears and the finger it reads each frame.
 class AppLog : public Behaviour {
   public:
@@ -368,6 +388,35 @@ TEST_F(SurfacePainter, MissingFontsAreNamedAndFallBackToShapes) {
     for (int y = 0; y < 100; ++y)
         for (int x = 100; x < 200; ++x) marked += At(x, y).r > 60 ? 1 : 0;
     EXPECT_GT(marked, 50) << "the label still shows where its text goes";
+}
+
+TEST_F(SurfacePainter, LayeredPicturesDrawEachShapeInItsPlaceAndMirrorWithTheirSprite) {
+    SdlFonts fonts;
+    SdlPainter painter(renderer_, fonts);
+    painter.Clear({0, 0, 0, 1});
+    // A red lower half and a blue upper-left quarter; the sprite's own circle is not drawn.
+    Sprite head{
+        "layered_head",
+        {1, 1},
+        "",
+        "circle",
+        {1, 1, 1, 1},
+        {{"rect", {1, 0, 0, 1}, {0, 0, 1, 0.5f}}, {"rect", {0, 0, 1, 1}, {0, 0.5f, 0.5f, 0.5f}}}};
+    DrawItem plain;
+    plain.sprite = &head;
+    plain.rect = {0, 0, 100, 100};  // bottom-left origin: the upper half is rows 0..50
+    DrawItem mirrored = plain;
+    mirrored.rect = {100, 0, 100, 100};
+    mirrored.flipX = true;
+    painter.Draw({plain, mirrored});
+
+    EXPECT_TRUE(Near(At(50, 75), 255, 0, 0)) << Describe(At(50, 75));
+    EXPECT_TRUE(Near(At(25, 25), 0, 0, 255)) << Describe(At(25, 25));
+    EXPECT_TRUE(Near(At(75, 25), 0, 0, 0)) << Describe(At(75, 25));
+    EXPECT_TRUE(Near(At(150, 75), 255, 0, 0)) << Describe(At(150, 75));
+    EXPECT_TRUE(Near(At(175, 25), 0, 0, 255)) << "the quarter mirrored: " << Describe(At(175, 25));
+    EXPECT_TRUE(Near(At(125, 25), 0, 0, 0)) << Describe(At(125, 25));
+    EXPECT_EQ(painter.drawCallsLastFrame(), 4);
 }
 
 TEST_F(SurfacePainter, LabelsRenderOnceUntilTheirTextChanges) {

@@ -3,10 +3,10 @@
 # offscreen and every picture the script takes must be there afterwards. -DPERMISSION=allow|deny
 # answers the notification permission, which a drawn run otherwise asks in a dialog; -DDATA=DIR
 # puts the files of DIR in the data folder first; -DSTART and -DZONE set the wall clock's start
-# and the local zone.
+# and the local zone; -DDEBUG=ON shows the developer's tools (the money panel) a script may tap.
 #   cmake -DGAME=path/to/restaurant -DSCRIPT=x.play -DWORK=scratch/folder [-DSCREENSHOT=final.png]
 #         [-DPERMISSION=deny] [-DDATA=dir] [-DSTART=2026-05-01T16:00:00Z] [-DZONE=+03:00]
-#         -P PlayScript.cmake
+#         [-DDEBUG=ON] -P PlayScript.cmake
 foreach(var GAME SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "PlayScript.cmake needs -D${var}=...")
@@ -34,6 +34,9 @@ if(DEFINED START)
 endif()
 if(DEFINED ZONE)
   list(APPEND mode --time-zone "${ZONE}")
+endif()
+if(DEBUG)
+  list(APPEND mode --debug)
 endif()
 execute_process(COMMAND "${GAME}" ${mode} --quiet --data-dir "${WORK}/data" --script "${SCRIPT}"
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <string_view>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/backend/script/ScriptRunner.h"
@@ -32,12 +33,14 @@ namespace eng {
 
 namespace {
 
-std::string NoDisplay() {
+std::string OtherWays() {
     const std::string app = Application::identity().name;
-    return "No display found: run headless with '" + app +
+    return "Run headless with '" + app +
            " --headless --frames 600', or take a picture offscreen with '" + app +
            " --screenshot out.png --frames 60'.";
 }
+
+std::string NoDisplay() { return "No display found. " + OtherWays(); }
 
 bool EnvSet(const char* name) {
     const char* v = std::getenv(name);
@@ -45,6 +48,12 @@ bool EnvSet(const char* name) {
 }
 
 constexpr int kScreenshotDefaultFrames = 60;
+
+// Drivers that draw nowhere a person could see.
+bool WindowDriver(const char* driver) {
+    const std::string_view d = driver ? driver : "";
+    return !d.empty() && d != "offscreen" && d != "dummy";
+}
 
 // Touch screens report fingers by device ids; the game wants small ones, and the mouse is 0.
 std::map<SDL_FingerID, int>& FingerIds() {
@@ -88,15 +97,28 @@ bool SdlFrontEnd::Open() {
     } else if (!HasDisplay()) {
         std::fprintf(stderr, "%s\n", NoDisplay().c_str());
         return false;
+    } else if (!EnvSet("SDL_VIDEODRIVER") && !EnvSet("WAYLAND_DISPLAY")) {
+        // Only X is named: SDL need not try (and complain about) the other systems.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     }
     // The mouse is fed as the finger by us; SDL must not also turn it into touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "Could not open a window (%s). %s\n", SDL_GetError(),
-                     NoDisplay().c_str());
+        const char* display = std::getenv("DISPLAY");
+        std::fprintf(stderr, "Could not open a window on the display \"%s\" (%s). %s\n",
+                     display ? display : "", SDL_GetError(), OtherWays().c_str());
         return false;
     }
     sdlStarted_ = true;
+    // With no display to reach, SDL settles for a driver that shows nothing: a window run would
+    // then play on unseen and never end. Only a picture is taken that way.
+    if (!offscreen && !WindowDriver(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(stderr,
+                     "Could not open a window: SDL could start only its \"%s\" video driver, "
+                     "which shows nothing. %s\n",
+                     SDL_GetCurrentVideoDriver(), OtherWays().c_str());
+        return false;
+    }
 
     Uint32 flags = offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(Application::identity().title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -446,6 +468,10 @@ int SdlFrontEnd::Run() {
     const bool offscreen = options_.runsOffscreen();
     int frames = options_.frames;
     if (offscreen && frames <= 0) frames = frames == 0 ? 1 : kScreenshotDefaultFrames;
+    // A picture run paints only the frame it writes: the frames before it are computed all the
+    // same, and painting was nearly all of their cost.
+    const bool pictureOnly = !options_.screenshot.empty();
+    if (pictureOnly) paintEveryFrame_ = false;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
     auto now = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
     double last = now();
@@ -461,6 +487,7 @@ int SdlFrontEnd::Run() {
                           : static_cast<float>(std::min<double>(t - last, kMaxFrameTime));
             last = t;
         }
+        if (pictureOnly && ran + 1 == frames) paintEveryFrame_ = true;
         Frame(dt);
         if (engine_->quitRequested()) {
             ++ran;
@@ -481,6 +508,11 @@ int SdlFrontEnd::Run() {
     if (!engine_->quitRequested()) engine_->Quit();
     ApplySleepSetting();
     if (options_.screenshot.empty()) return 0;
+    if (lastFrame_.empty()) {
+        // The game quit before the last frame: the picture is the screen as it was left.
+        capture_ = true;
+        Render();
+    }
     if (!SaveScreenshot(options_.screenshot)) return 1;
     std::printf("Wrote %s (%dx%d) after %d frames of '%s'.\n", options_.screenshot.c_str(),
                 lastWidth_, lastHeight_, ran, SceneManager::ActiveSceneName().c_str());

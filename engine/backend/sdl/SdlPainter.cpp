@@ -156,17 +156,11 @@ void SdlPainter::DrawPicture(const DrawItem& item) {
     }
     if (!texture) {
         if (sprite) tint = Multiply(tint, sprite->color);
-        const std::string shape = sprite ? sprite->shape : std::string("rect");
-        SdlSpriteTextures::Picture p;
-        if (shape == "circle") {
-            p = textures_.Circle(std::max(box.width, box.height));
-        } else if (shape == "round") {
-            p = textures_.RoundedRect(static_cast<int>(std::lround(box.width)),
-                                      static_cast<int>(std::lround(box.height)));
-        } else {
-            p = textures_.White();
+        if (sprite && !sprite->layers.empty()) {
+            DrawLayers(*sprite, box, tint, item.flipX, item.flipY);
+            return;
         }
-        texture = p.texture;
+        texture = Shape(sprite ? sprite->shape : std::string("rect"), box);
     }
     if (!texture || tint.a <= 0.0f) return;
 
@@ -186,6 +180,38 @@ void SdlPainter::DrawPicture(const DrawItem& item) {
     else
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     ++calls_;
+}
+
+SDL_Texture* SdlPainter::Shape(const std::string& shape, const Rect& box) {
+    if (shape == "circle") return textures_.Circle(std::max(box.width, box.height)).texture;
+    if (shape == "round")
+        return textures_
+            .RoundedRect(static_cast<int>(std::lround(box.width)),
+                         static_cast<int>(std::lround(box.height)))
+            .texture;
+    return textures_.White().texture;
+}
+
+void SdlPainter::DrawLayers(const Sprite& sprite, const Rect& box, Color tint, bool flipX,
+                            bool flipY) {
+    // A layered picture is drawn whole (fills are for bars and rings, which are single shapes);
+    // a mirrored one mirrors where each layer sits.
+    for (const SpriteLayer& layer : sprite.layers) {
+        const Color c = Multiply(tint, layer.color);
+        if (c.a <= 0.0f) continue;
+        const float fx = flipX ? 1 - layer.box.x - layer.box.width : layer.box.x;
+        const float fy = flipY ? 1 - layer.box.y - layer.box.height : layer.box.y;
+        const Rect part{box.x + fx * box.width, box.y + fy * box.height,
+                        layer.box.width * box.width, layer.box.height * box.height};
+        if (!(part.width > 0 && part.height > 0)) continue;
+        SDL_Texture* texture = Shape(layer.shape, part);
+        if (!texture) continue;
+        SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+        SDL_SetTextureAlphaMod(texture, Channel(c.a));
+        SDL_FRect dst = ToSdl(part);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        ++calls_;
+    }
 }
 
 void SdlPainter::DrawFilled(SDL_Texture* texture, const Rect& box, const DrawItem& item,

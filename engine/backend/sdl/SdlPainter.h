@@ -4,6 +4,7 @@
 // the list have their origin bottom-left; SDL's is top-left.
 #include <SDL2/SDL.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/SdlLabelCache.h"
@@ -14,6 +15,7 @@ namespace eng {
 
 class SdlFonts;
 struct DrawItem;
+struct Sprite;
 
 class SdlPainter {
   public:
@@ -34,6 +36,9 @@ class SdlPainter {
     };
     void DrawUnclipped(const DrawItem& item);
     void DrawPicture(const DrawItem& item);
+    // The texture of a plain shape drawn over `box`.
+    SDL_Texture* Shape(const std::string& shape, const Rect& box);
+    void DrawLayers(const Sprite& sprite, const Rect& box, Color tint, bool flipX, bool flipY);
     void DrawText(const DrawItem& item);
     // A textured polygon in list coordinates (origin bottom-left) over the box `box`.
     void DrawPolygon(SDL_Texture* texture, const Rect& box, const std::vector<Vec2>& points,

@@ -7,10 +7,15 @@
 
 #include "FeedbackFixture.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/ui/DrawItem.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMeasure.h"
 #include "engine/ui/Toggle.h"
 #include "game/feedback/DebugTextManager.h"
+#include "game/money/CurrencyManager.h"
+#include "game/money/Money.h"
 
 namespace feedbacktest {
 namespace {
@@ -20,6 +25,8 @@ constexpr const char* kLevel =
 
 class LevelPanels : public FeedbackFixture {
   protected:
+    // The developer's tools are on, as `--debug` turns them on.
+    void Configure(eng::HeadlessOptions& o) override { o.debugTools = true; }
     void SetUp() override {
         FeedbackFixture::SetUp();
         ASSERT_TRUE(LoadJson("PanelsLevel", kLevel));
@@ -54,6 +61,43 @@ TEST_F(LevelPanels, TheCoinLabelShowsTheBalanceAndTheDebugButtonAddsAThousand) {
     ASSERT_TRUE(game::DebugTextManager::Instance);
     game::DebugTextManager::Instance->ShowMessage("hello");
     EXPECT_EQ(Get<eng::Text>("HUD/DebugPanel/DebugText").text, "hello");
+}
+
+TEST_F(LevelPanels, ALargeBalanceShrinksToStayInsideItsBar) {
+    const eng::Text& label = Get<eng::Text>("HUD/CoinBar/CoinLabel");
+    Get<game::CurrencyManager>("CurrencyManager")
+        .AddCoins(game::Money("12345678" + std::string(77, '0')));
+    runner().StepSeconds(0.3);
+    EXPECT_EQ(label.text, "1234567.8z");
+
+    const eng::DrawList drawn = eng::DrawList::Build(engine());
+    const eng::DrawItem* item = drawn.Find(Find("HUD/CoinBar/CoinLabel"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_LE(eng::TextMeasure::Current().Width(item->text, item->fontSize), item->rect.width)
+        << "drawn at " << item->fontSize;
+    EXPECT_LT(label.drawnFontSize(), label.fontSize);
+    EXPECT_GE(label.drawnFontSize(), label.minFontSize);
+}
+
+class PlayersLevelPanels : public LevelPanels {
+  protected:
+    void Configure(eng::HeadlessOptions& o) override { o.debugTools = false; }
+};
+
+TEST_F(PlayersLevelPanels, APlayersRunShowsNoDebugMoneyPanel) {
+    runner().StepSeconds(0.1);
+    EXPECT_FALSE(Find("HUD/DebugPanel").activeInHierarchy());
+    EXPECT_TRUE(Find("HUD/CoinBar").activeInHierarchy());
+    EXPECT_EQ(CoinLabel(), "10");
+    // Nothing of it is drawn, and nothing of it takes a tap.
+    const eng::DrawList drawn = eng::DrawList::Build(engine());
+    const eng::Transform& panel = Find("HUD/DebugPanel").transform();
+    for (const eng::DrawItem& item : drawn.items())
+        EXPECT_FALSE(item.object && item.object->transform().IsChildOf(panel))
+            << item.object->Path();
+    TapUi("HUD/DebugPanel/AddThousand");
+    runner().StepSeconds(0.1);
+    EXPECT_EQ(CoinLabel(), "10");
 }
 
 TEST_F(LevelPanels, TheSettingsPanelOpensAndItsSwitchesTakeTaps) {
