@@ -1,6 +1,7 @@
 #pragma once
 // Pictures and sounds are assets named in the scene files. A sprite is drawn by the desktop
-// front end as an emoji glyph or a simple shape; a clip is synthesised from a short recipe.
+// front end as an emoji glyph, a simple shape or a few flat polygons of its own (a flag); a clip
+// is synthesised from a short recipe.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,12 +13,21 @@
 
 namespace eng {
 
+// One flat-coloured convex piece of a drawn picture. Points lie in the picture's box, from (0, 0)
+// at its lower-left to (1, 1) at its upper-right.
+struct SpritePolygon {
+    Color color{1, 1, 1, 1};
+    std::vector<Vec2> points;
+};
+
 struct Sprite {
     std::string name;
     Vec2 size{1, 1};    // world units at scale 1 (pixels per unit come from the canvas for UI)
     std::string emoji;  // drawn as this glyph when set
     std::string shape = "rect";  // "rect", "round", "circle" otherwise
     Color color{};
+    // When set, the picture is these pieces, drawn in order over one another.
+    std::vector<SpritePolygon> polygons{};
 };
 
 struct AudioClip {

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a frame's draw list with SDL: pictures as emoji glyphs or shapes, tinted, mirrored and
-// filled part way (bars, countdown rings); texts from cached label textures. Screen points in
-// the list have their origin bottom-left; SDL's is top-left.
+// Draws a frame's draw list with SDL: pictures as emoji glyphs, shapes or flat pieces, tinted,
+// mirrored and filled part way (bars, countdown rings); texts from cached label textures. Screen
+// points in the list have their origin bottom-left; SDL's is top-left.
 #include <SDL2/SDL.h>
 
 #include <vector>
@@ -14,6 +14,7 @@ namespace eng {
 
 class SdlFonts;
 struct DrawItem;
+struct Sprite;
 
 class SdlPainter {
   public:
@@ -34,6 +35,8 @@ class SdlPainter {
     };
     void DrawUnclipped(const DrawItem& item);
     void DrawPicture(const DrawItem& item);
+    // A picture made of flat pieces, each a convex polygon in the sprite's box.
+    void DrawPieces(const Sprite& sprite, const Rect& box, const DrawItem& item);
     void DrawText(const DrawItem& item);
     // A textured polygon in list coordinates (origin bottom-left) over the box `box`.
     void DrawPolygon(SDL_Texture* texture, const Rect& box, const std::vector<Vec2>& points,
