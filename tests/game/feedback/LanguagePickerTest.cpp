@@ -134,7 +134,7 @@ TEST_F(LanguagePicker, EveryInterfaceTextWithWordsComesFromTheStringTables) {
         for (auto [text, localized] : Texts()) {
             const bool words = HasWord(text->text, 2, false);
             if (words && !localized && !ownWords.count(text->text) &&
-                text->text.find("Restaurant") == std::string::npos &&
+                text->gameObject().Path() != "Canvas/LoadPanel/Title" &&
                 text->text.rfind("Version: ", 0) != 0)
                 ADD_FAILURE() << text->gameObject().Path() << ": \"" << text->text << "\"";
         }

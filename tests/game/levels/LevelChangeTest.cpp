@@ -9,6 +9,8 @@
 
 #include "engine/ui/Button.h"
 #include "game/chefs/ChefManager.h"
+#include "game/clients/QueueController.h"
+#include "game/income/CoinsDropManager.h"
 #include "game/levels/LevelNames.h"
 #include "game/money/CurrencyManager.h"
 #include "tests/game/levels/LevelScene.h"
@@ -166,16 +168,28 @@ TEST_F(LevelChange, TheCompletePanelTakesThePressesMeantForWhatLiesBehindIt) {
     PressFinish();
     Seconds(6);
     ASSERT_TRUE(Shown(kCompletePanel));
-    // The settings button and a dish's upgrade spot lie under the panel.
+    // The settings button, a dish's upgrade spot and a tip coin lie under the panel.
     const eng::Vec3 spot = Find("Kitchen/Dish_01/Stations/UpgradeSpot").transform().position();
+    auto& tips = The<game::CoinsDropManager>();
+    game::Table* table = &The<game::QueueController>().tables[0];
+    tips.DropCoin(table, game::Money(100));
+    ASSERT_TRUE(tips.activeCoinsByTable.count(table));
+    const eng::Vec3 coin = tips.activeCoinsByTable[table]->transform().position();
+    Frames(2);
     Tap("SettingsCanvas/SettingsButton");
     runner().TapWorld(spot);
+    runner().TapWorld(coin);
     Seconds(1);
     EXPECT_FALSE(Shown("SettingsCanvas/SettingsPanel"));
     EXPECT_FALSE(Shown("PanelsCanvas/UpgradePanel_dish_01"));
+    EXPECT_TRUE(tips.activeCoinsByTable.count(table));
     EXPECT_TRUE(Shown(kCompletePanel));
     // Without the panel the same presses reach them.
     Find(kCompletePanel).SetActive(false);
+    Frames(1);
+    runner().TapWorld(coin);
+    Seconds(0.5);
+    EXPECT_FALSE(tips.activeCoinsByTable.count(table));
     runner().TapWorld(spot);
     Seconds(1);
     EXPECT_TRUE(Shown("PanelsCanvas/UpgradePanel_dish_01"));
