@@ -102,6 +102,25 @@ INSTANTIATE_TEST_SUITE_P(
         return "Case" + std::to_string(info.index);
     });
 
+TEST_F(LevelChange, WithoutADiamondAnimatorTheLevelChangesAtOnceAndGrantsNothing) {
+    RegisterVariant("Level_1", "PlainFinish", [](ojson& doc) {
+        Override(
+            doc, "progress",
+            {{"object", "manager"},
+             {"components",
+              {{{"type", "LevelProgressManager"}, {"fields", {{"diamondAnimator", nullptr}}}}}}});
+    });
+    OpenFull("PlainFinish", "30", "Level_1");
+    Seconds(1.5);
+    PressFinish();
+    EXPECT_TRUE(Shown(kCompletePanel));
+    EXPECT_FALSE(Shown(kLevelList));
+    EXPECT_EQ(Saved().currentLevel, "Level_2");
+    EXPECT_EQ(Saved().diamonds, 5);
+    EXPECT_EQ(game::InitialLoadManager::SceneToLoad, "Level_2");
+    EXPECT_FALSE(EventSent("completing_the_level"));
+}
+
 TEST_F(LevelChange, AChangeThatCannotBeWrittenLeavesThePlayerOnTheLevelWithNothingLost) {
     OpenFull();
     const std::string before = SaveBytes();
