@@ -114,6 +114,46 @@ class EntryReader {
         return true;
     }
 
+    // A list of convex pieces: {"color": [r, g, b(, a)], "points": [[x, y], ...]}, at least three
+    // points each, every coordinate within 0..1.
+    bool Polygons(const char* key, std::vector<SpritePolygon>& out) {
+        if (!v_.contains(key)) return true;
+        const json& list = v_[key];
+        const std::string at = std::string(".") + key;
+        if (!list.is_array()) return Fail(at, "expected a list of pieces");
+        for (size_t i = 0; i < list.size(); ++i) {
+            const std::string here = at + "[" + std::to_string(i) + "]";
+            const json& piece = list[i];
+            if (!piece.is_object() || !piece.contains("points"))
+                return Fail(here, "expected {\"color\": [r, g, b], \"points\": [[x, y], ...]}");
+            for (auto& [k, value] : piece.items())
+                if (k != "color" && k != "points") return Fail(here + "." + k, "unknown property");
+            SpritePolygon polygon;
+            if (piece.contains("color")) {
+                const json& c = piece["color"];
+                bool ok = c.is_array() && (c.size() == 3 || c.size() == 4);
+                for (size_t j = 0; ok && j < c.size(); ++j) ok = c[j].is_number();
+                if (!ok) return Fail(here + ".color", "expected [r, g, b] or [r, g, b, a]");
+                polygon.color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
+                                 c.size() == 4 ? c[3].get<float>() : 1.0f};
+            }
+            const json& pts = piece["points"];
+            if (!pts.is_array() || pts.size() < 3)
+                return Fail(here + ".points", "expected at least three [x, y] points");
+            for (size_t j = 0; j < pts.size(); ++j) {
+                const json& p = pts[j];
+                bool ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+                float x = ok ? p[0].get<float>() : 0, y = ok ? p[1].get<float>() : 0;
+                if (!ok || !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+                    return Fail(here + ".points[" + std::to_string(j) + "]",
+                                "expected [x, y] within 0..1");
+                polygon.points.push_back({x, y});
+            }
+            out.push_back(std::move(polygon));
+        }
+        return true;
+    }
+
   private:
     static bool NumberList(const json& a, float* out, size_t count, size_t extra) {
         bool ok = a.is_array() && a.size() >= count && a.size() <= count + extra;
@@ -148,8 +188,9 @@ void Assets::ReadSpriteList(const std::filesystem::path& file) {
         float size[2] = {s.size.x, s.size.y};
         float rgba[4] = {0, 0, 0, 1};
         EntryReader r(file, name, v);
-        if (!r.Check({"size", "emoji", "shape", "color", "layers"}) || !r.Text("emoji", s.emoji) ||
-            !r.Text("shape", s.shape) ||
+        if (!r.Check({"size", "emoji", "shape", "color", "layers", "polygons"}) ||
+            !r.Text("emoji", s.emoji) || !r.Text("shape", s.shape) ||
+            !r.Polygons("polygons", s.polygons) ||
             !r.Numbers("size", size, 2, 0, "expected [width, height]") ||
             !r.Numbers("color", rgba, 3, 1, "expected [r, g, b] or [r, g, b, a]") ||
             !r.Layers(s.layers))

@@ -83,6 +83,10 @@ class FieldVisitor {
     // Visitors that set values rebuild a list they visit from default elements, so a list in a
     // file (or in a prefab override) replaces the one there was as a whole.
     virtual bool SetsValues() const { return false; }
+    // Unless the list just begun is changed element by element: then it keeps its size and its
+    // elements, and only those ElementChanged names are visited (and changed).
+    virtual bool ChangesElements() const { return false; }
+    virtual bool ElementChanged(size_t) const { return true; }
 
     template <class T>
     void Field(std::string_view name, T& v);
@@ -133,9 +137,11 @@ template <class T>
 void Visit(FieldVisitor& v, std::vector<T>& list) {
     size_t n = list.size();
     if (!v.BeginList(n)) return;
-    if (v.SetsValues()) list.clear();
+    const bool some = v.ChangesElements();
+    if (v.SetsValues() && !some) list.clear();
     if (n != list.size()) list.resize(n);
     for (size_t i = 0; i < n; ++i) {
+        if (some && !v.ElementChanged(i)) continue;
         v.BeginElement(i);
         if constexpr (std::is_same_v<T, bool>) {
             bool b = list[i];

@@ -66,12 +66,39 @@ void JsonFieldReader::EndRecord() {
 
 bool JsonFieldReader::BeginList(size_t& size) {
     if (Cur().is_null()) return false;
+    if (Cur().is_object() && input_ == Input::File) {
+        // Changes to some elements of the list there is: each key names one of them.
+        for (auto& [key, value] : Cur().items()) {
+            const bool number = !key.empty() && key.size() < 10 &&
+                                key.find_first_not_of("0123456789") == std::string::npos &&
+                                (key == "0" || key[0] != '0');
+            if (!number || std::stoul(key) >= size) {
+                path_.push_back("." + key);
+                Fail(number
+                         ? "no element " + key + " to change in a list of " + std::to_string(size)
+                         : "expected an element number");
+            }
+        }
+        lists_.push_back(true);
+        return true;
+    }
     if (!Cur().is_array()) Fail("expected a list");
     size = Cur().size();
+    lists_.push_back(false);
     return true;
 }
 
+bool JsonFieldReader::ElementChanged(size_t index) const {
+    return Cur().contains(std::to_string(index));
+}
+
 void JsonFieldReader::BeginElement(size_t index) {
+    if (ChangesElements()) {
+        stack_.push_back(&Cur()[std::to_string(index)]);
+        path_.emplace_back(".");
+        path_.back() += std::to_string(index);
+        return;
+    }
     stack_.push_back(&(*stack_.back())[index]);
     path_.emplace_back("[");
     path_.back() += std::to_string(index);
@@ -83,7 +110,7 @@ void JsonFieldReader::EndElement() {
     path_.pop_back();
 }
 
-void JsonFieldReader::EndList() {}
+void JsonFieldReader::EndList() { lists_.pop_back(); }
 
 void JsonFieldReader::Value(bool& v) {
     if (!Cur().is_boolean()) Fail("expected true or false");

@@ -50,6 +50,9 @@ class JsonFieldReader final : public FieldVisitor {
     void Asset(const Sprite*& sprite) override;
     void Asset(const AudioClip*& clip) override;
     bool SetsValues() const override { return true; }
+    // A list written as an object of element numbers ({"2": {...}}) changes those elements only.
+    bool ChangesElements() const override { return !lists_.empty() && lists_.back(); }
+    bool ElementChanged(size_t index) const override;
 
     [[noreturn]] void Fail(const std::string& what) const;
 
@@ -59,6 +62,7 @@ class JsonFieldReader final : public FieldVisitor {
     std::vector<const nlohmann::ordered_json*> stack_;
     std::vector<std::string> path_;
     std::vector<std::set<std::string>> seen_;  // keys consumed per open record
+    std::vector<bool> lists_;                  // per open list: changed element by element
     std::string source_;
     Resolver resolve_;
     Input input_;

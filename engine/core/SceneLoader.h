@@ -14,8 +14,10 @@
 // instance's id + "/" + the prefab's own id ("kitchen/menu"), and references may name them so.
 //
 // Overrides: an entry that places a prefab changes objects inside it, named by their id there
-// ("d1/d1_buy" through nested instances); named fields change, a list is replaced whole, refs
-// name ids of the file holding the override, a replacement derives from the type it replaces:
+// ("d1/d1_buy" through nested instances); named fields change, a list is replaced whole (or
+// changed element by element when written as an object of element numbers: {"2": {"cost": "9"}}
+// changes the named fields of element 2 and keeps the rest), refs name ids of the file holding
+// the override, a replacement derives from the type it replaces:
 //   "overrides":[{"object":"menu","active":false,"name":"..","pos":[0,1],"rect":{..},"components":[
 //     {"type":"MenuManager","fields":{"currentLevelFolder":"level_2"}},{"add":"T"},{"remove":"T"},
 //     {"replace":"ChefAI","with":"TutorialChefAI"}]}]

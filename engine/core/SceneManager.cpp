@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "engine/core/AssetsFolder.h"
@@ -27,6 +28,11 @@ void SceneManager::LoadScene(std::string_view name) {
 std::string SceneManager::ActiveSceneName() {
     Engine* e = Engine::TryCurrent();
     return e ? e->activeScene().name : std::string();
+}
+
+uint64_t SceneManager::ActiveSceneId() {
+    Engine* e = Engine::TryCurrent();
+    return e ? e->activeScene().id : 0;
 }
 
 void SceneManager::RegisterSceneJson(std::string name, std::string json) {
@@ -72,6 +78,18 @@ bool SceneManager::FindSceneJson(std::string_view name, std::string& json, std::
 bool SceneManager::Exists(std::string_view name) {
     std::string j, s;
     return FindSceneJson(name, j, s);
+}
+
+std::vector<std::string> SceneManager::SceneNames() {
+    std::set<std::string> names;
+    for (auto& [name, json] : Json()) names.insert(name);
+    std::error_code ec;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(g_assetsDir) / "scenes", ec)) {
+        const std::filesystem::path& p = entry.path();
+        if (p.extension() == ".json" && entry.is_regular_file(ec)) names.insert(p.stem().string());
+    }
+    return {names.begin(), names.end()};
 }
 
 }  // namespace eng

@@ -1,9 +1,11 @@
 #include "game/core/SaveSystem.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <system_error>
@@ -164,6 +166,8 @@ void SaveSystem::Awake() {
 }
 
 void SaveSystem::ResetStatics() {
+    finishedScene_ = 0;
+    refusalLogged_ = 0;
     saveFilePath.clear();
     unencryptedSaveFilePath.clear();
     pathsFromDataFolder_ = false;
@@ -348,7 +352,23 @@ bool SaveSystem::WriteFile(const std::string& path, std::string_view bytes, cons
     }
 }
 
+bool SaveSystem::ActiveSceneFinished() {
+    return finishedScene_ != 0 && finishedScene_ == eng::SceneManager::ActiveSceneId();
+}
+
+bool SaveSystem::WritesClosed() {
+    if (!ActiveSceneFinished()) return false;
+    if (refusalLogged_ != finishedScene_) {
+        refusalLogged_ = finishedScene_;
+        eng::Debug::Log(
+            "This level is finished: the next level's fresh save is written, and "
+            "nothing of this level is saved any more.");
+    }
+    return true;
+}
+
 bool SaveSystem::SaveGameData(const GameData& data) {
+    if (WritesClosed()) return false;
     try {
         EnsurePaths();
     } catch (const std::exception& e) {
@@ -367,6 +387,7 @@ bool SaveSystem::SaveGameData(const GameData& data) {
 }
 
 bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
+    if (WritesClosed()) return false;
     try {
         EnsurePaths();
     } catch (const std::exception& e) {
@@ -377,6 +398,7 @@ bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
 }
 
 void SaveSystem::ClearSaveFile() {
+    if (WritesClosed()) return;
     try {
         EnsurePaths();
         if (!eng::FileIO::Exists(saveFilePath)) return;
@@ -388,6 +410,7 @@ void SaveSystem::ClearSaveFile() {
 }
 
 bool SaveSystem::SaveLevelName(std::string_view levelName, int32_t diamonds) {
+    if (WritesClosed()) return false;
     try {
         EnsurePaths();
     } catch (const std::exception& e) {
@@ -400,18 +423,34 @@ bool SaveSystem::SaveLevelName(std::string_view levelName, int32_t diamonds) {
     return WriteFile(saveFilePath, EncryptDecrypt(fresh.ToJsonText()), "save file");
 }
 
-void SaveSystem::SaveLavel(std::string_view levelName) {
-    LoadResult r = TryLoadGameData();
-    if (r.status == LoadStatus::ReadError || r.data.FromFailedRead()) {
-        // The diamonds are unknown: a fresh save now would zero them.
-        eng::Debug::LogError("The level change is not saved: the save file " +
-                             Quoted(saveFilePath) + " could not be read (" + r.error + ").");
-    } else {
-        // One replacement: the fresh record is written over the old one, so there is no moment
-        // at which the file is empty.
-        SaveLevelName(levelName, r.data.diamonds);
+bool SaveSystem::SaveLavel(std::string_view levelName, int32_t diamondsEarned) {
+    const std::string notSaved =
+        "The level change to " + Quoted(std::string(levelName)) + " is not saved: ";
+    if (ActiveSceneFinished()) {
+        // A second change from the same scene would start from the next level's save.
+        eng::Debug::LogError(notSaved + "this level has already been finished.");
+        return false;
     }
+    LoadResult r = TryLoadGameData();
+    if (r.status == LoadStatus::ReadError || r.status == LoadStatus::Unreadable ||
+        r.data.FromFailedRead()) {
+        // The diamonds are unknown: a fresh save now would zero them.
+        eng::Debug::LogError(notSaved + "the save file " + Quoted(saveFilePath) +
+                             " could not be read (" + r.error + "). The level goes on.");
+        return false;
+    }
+    const int64_t diamonds = static_cast<int64_t>(r.data.diamonds) +
+                             std::max<int64_t>(0, static_cast<int64_t>(diamondsEarned));
+    // One replacement: the fresh record is written over the old one, so there is no moment at
+    // which the file is empty.
+    if (!SaveLevelName(levelName, static_cast<int32_t>(std::min<int64_t>(
+                                      diamonds, std::numeric_limits<int32_t>::max())))) {
+        eng::Debug::LogError(notSaved + "the fresh save could not be written. The level goes on.");
+        return false;
+    }
+    finishedScene_ = eng::SceneManager::ActiveSceneId();
     InitialLoadManager::SceneToLoad = std::string(levelName);
+    return true;
 }
 
 void SaveSystem::ClearAllSaveData() {

@@ -83,9 +83,17 @@ class SaveSystem : public eng::Behaviour {
     static void ClearSaveFile();
     // A fresh record with only these two values, scrambled; the plain copy is left alone.
     static bool SaveLevelName(std::string_view levelName, int32_t diamonds);
-    // The level change: a fresh record that carries the diamonds over and names the next level.
-    static void SaveLavel(std::string_view levelName);
+    // The level change: a fresh record that carries the saved diamonds over, with
+    // `diamondsEarned` (the finish reward, at least 0) added, and names the next level, which the
+    // loading scene then opens. False, with the error logged and nothing changed, when the save
+    // cannot be read (its diamonds would be lost) or the fresh record cannot be written.
+    static bool SaveLavel(std::string_view levelName, int32_t diamondsEarned = 0);
     static void ClearAllSaveData();
+
+    // Once a level scene has written the next level's fresh save, that scene is finished: none of
+    // its later writes (a tip, play time on quit, a second finish) may reach the next level's
+    // save. True while the active scene is such a scene; another scene's start ends it.
+    static bool ActiveSceneFinished();
 
     // The level-complete panel's button.
     void LoadNewLevel(std::string levelName);
@@ -103,12 +111,17 @@ class SaveSystem : public eng::Behaviour {
     static void KeepAside(const std::string& path, const std::string& why);
     static void WarnRepairs(std::string_view bytes, const std::vector<std::string>& fields);
     static bool WriteFile(const std::string& path, std::string_view bytes, const char* what);
+    // True (logged once per scene) when the active scene is finished and may not write.
+    static bool WritesClosed();
 
     static inline bool syncWrites_ = true;
     static inline bool pathsFromDataFolder_ = false;
     static inline uint64_t pathsGeneration_ = 0;
     // The last save text whose repaired fields were reported, so each load of it does not again.
     static inline std::atomic<size_t> lastRepairsReported_{0};
+    // The scene that wrote the level change's fresh save (Scene::id), 0 for none.
+    static inline uint64_t finishedScene_ = 0;
+    static inline uint64_t refusalLogged_ = 0;
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "game/feedback/ClickSoundPrefabsManager.h"
 #include "game/feedback/DebugTextManager.h"
 #include "game/feedback/DisavleColliderBackround.h"
+#include "game/feedback/LanguageManager.h"
 #include "game/feedback/MaxFrameRate.h"
 #include "game/feedback/OpenLinkScript.h"
 #include "game/feedback/PanelStretch.h"
@@ -31,6 +32,7 @@ void RegisterFeedbackComponents() {
     ComponentRegistry::Register<VibrationManager>("VibrationManager");
     ComponentRegistry::Register<VibrationSwitch>("VibrationSwitch");
     ComponentRegistry::Register<ClickSoundPrefabsManager>("ClickSoundPrefabsManager");
+    ComponentRegistry::Register<LanguageManager>("LanguageManager");
 
     ComponentRegistry::RegisterHandler<OpenLinkScript>("OpenLinkScript", "OpenLink",
                                                        &OpenLinkScript::OpenLink);
@@ -48,6 +50,8 @@ void RegisterFeedbackComponents() {
     ComponentRegistry::RegisterHandler<ClickSoundPrefabsManager>(
         "ClickSoundPrefabsManager", "PlayTakeCoinClip",
         &ClickSoundPrefabsManager::PlayTakeCoinClip);
+    ComponentRegistry::RegisterHandler<LanguageManager>("LanguageManager", "SetLanguage",
+                                                        &LanguageManager::SetLanguage);
 
     // The settings panel opens from its button and closes from its own, as a prepared animation.
     if (!ComponentRegistry::FindHandler("FeedbackSequence", "Play"))

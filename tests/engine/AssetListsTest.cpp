@@ -142,6 +142,10 @@ INSTANTIATE_TEST_SUITE_P(
             "$.bad.layers[0].colour: unknown property"},
         BadList{"SpriteLayers", List::Sprites, R"({"good":{},"bad":{"layers":[]}})",
                 "$.bad.layers: expected a list of shapes"},
+        BadList{"SpritePiece", List::Sprites,
+                R"({"good":{"polygons":[{"color":[1,0,0],"points":[[0,0],[1,0],[1,1]]}]},)"
+                R"("bad":{"polygons":[{"points":[[0,0],[1,0],[1.5,1]]}]}})",
+                "$.bad.polygons[0].points[2]: expected [x, y] within 0..1"},
         BadList{"SoundLength", List::Sounds, R"({"good":{"length":1},"bad":{"length":"long"}})",
                 "$.bad.length: expected a number"},
         BadList{"SoundMusic", List::Sounds, R"({"good":{"music":true},"bad":{"music":"yes"}})",

@@ -91,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(Journal().back(), "hq.Clicked");
                      }},
         GoodOverride{
+            "ListElementsChangeOneByOneAndKeepTheirOtherFields", "Stall",
+            R"([{"object":"stall","components":[{"type":"Probe","fields":{"values":{"1":9}}}]},
+                         {"object":"sign","components":[{"type":"Button","fields":{"onClick":{
+                           "1":{"target":{"ref":"hq"}}}}}]}])",
+            [](PrefabOverrides& t) {
+                EXPECT_EQ(t.Get<Probe>("Stall").values, (std::vector<int>{1, 9, 3}));
+                auto& calls = t.Get<Button>("Stall/Sign").onClick.persistentCalls;
+                ASSERT_EQ(calls.size(), 2u);
+                EXPECT_EQ(calls[0].target.get(), &t.Find("Stall"));
+                EXPECT_EQ(calls[0].argument, "hello");
+                EXPECT_EQ(calls[1].target.get(), &t.Find("HQ"));
+                EXPECT_EQ(calls[1].method, "Clicked");
+            }},
+        GoodOverride{
             "ReferencesNameIdsOfThePlacingFile", "Stall",
             R"([{"object":"sign","components":[{"type":"Probe","fields":{"buddy":{"ref":"hq"},
                            "target":{"ref":"p/lamp"}}}]}])",
@@ -195,6 +209,14 @@ INSTANTIATE_TEST_SUITE_P(
             "NoSuchField",
             R"([{"object":"stall","components":[{"type":"Probe","fields":{"lable":"x"}}]}])",
             "$.objects[1].overrides[0].components[0].fields.lable: unknown field"},
+        BadOverride{
+            "AnElementTheListDoesNotHave",
+            R"([{"object":"stall","components":[{"type":"Probe","fields":{"values":{"3":4}}}]}])",
+            "components[0].fields.values.3: no element 3 to change in a list of 3"},
+        BadOverride{
+            "AnElementThatIsNoNumber",
+            R"([{"object":"stall","components":[{"type":"Probe","fields":{"values":{"first":4}}}]}])",
+            "components[0].fields.values.first: expected an element number"},
         BadOverride{
             "AReferenceToAnIdOnlyThePrefabKnows",
             R"([{"object":"stall","components":[{"type":"Probe","fields":{"target":{"ref":"lamp"}}}]}])",

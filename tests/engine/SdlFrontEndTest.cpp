@@ -419,6 +419,25 @@ TEST_F(SurfacePainter, LayeredPicturesDrawEachShapeInItsPlaceAndMirrorWithTheirS
     EXPECT_EQ(painter.drawCallsLastFrame(), 4);
 }
 
+TEST_F(SurfacePainter, PicturesOfFlatPiecesFillTheirBoxInOrder) {
+    SdlFonts fonts("/nonexistent/DejaVuSans.ttf", "/nonexistent/NotoColorEmoji.ttf");
+    SdlPainter painter(renderer_, fonts);
+    painter.Clear({0, 0, 0, 1});
+    // A white field with a red lower half and a blue square drawn over its middle.
+    Sprite flag{"pieces_flag", {2, 1}, "", "rect", {1, 1, 1, 1}};
+    flag.polygons = {{{1, 1, 1, 1}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+                     {{1, 0, 0, 1}, {{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}},
+                     {{0, 0, 1, 1}, {{0.4f, 0.2f}, {0.6f, 0.2f}, {0.6f, 0.8f}, {0.4f, 0.8f}}}};
+    DrawItem picture;
+    picture.sprite = &flag;
+    picture.rect = {0, 0, 200, 100};
+    painter.Draw({picture});
+    EXPECT_TRUE(Near(At(20, 20), 255, 255, 255)) << "upper half, the field";
+    EXPECT_TRUE(Near(At(20, 80), 255, 0, 0)) << "lower half, the red piece";
+    EXPECT_TRUE(Near(At(100, 30), 0, 0, 255)) << "the last piece lies over the others";
+    EXPECT_TRUE(Near(At(100, 70), 0, 0, 255));
+}
+
 TEST_F(SurfacePainter, LabelsRenderOnceUntilTheirTextChanges) {
     SdlFonts fonts;
     ASSERT_TRUE(fonts.hasText());

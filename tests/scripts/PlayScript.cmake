@@ -2,11 +2,13 @@
 # line that cannot run exits 2, a failed expectation 3. With -DSCREENSHOT=FILE the run is
 # offscreen and every picture the script takes must be there afterwards. -DPERMISSION=allow|deny
 # answers the notification permission, which a drawn run otherwise asks in a dialog; -DDATA=DIR
-# puts the files of DIR in the data folder first; -DSTART and -DZONE set the wall clock's start
-# and the local zone; -DDEBUG=ON shows the developer's tools (the money panel) a script may tap.
+# puts the files of DIR in the data folder first; -DSAVE=RECORD.json (with -DSAVEFILE=path/to/
+# savefile) writes that save there, so the game starts from it; -DSTART and -DZONE set the wall
+# clock's start and the local zone; -DDEBUG=ON shows the developer's tools (the money panel) a
+# script may tap.
 #   cmake -DGAME=path/to/restaurant -DSCRIPT=x.play -DWORK=scratch/folder [-DSCREENSHOT=final.png]
-#         [-DPERMISSION=deny] [-DDATA=dir] [-DSTART=2026-05-01T16:00:00Z] [-DZONE=+03:00]
-#         [-DDEBUG=ON] -P PlayScript.cmake
+#         [-DPERMISSION=deny] [-DDATA=dir] [-DSAVE=record.json -DSAVEFILE=path/to/savefile]
+#         [-DSTART=2026-05-01T16:00:00Z] [-DZONE=+03:00] [-DDEBUG=ON] -P PlayScript.cmake
 foreach(var GAME SCRIPT WORK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "PlayScript.cmake needs -D${var}=...")
@@ -20,6 +22,13 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
 if(DEFINED DATA)
   file(COPY "${DATA}/" DESTINATION "${WORK}/data")
+endif()
+if(DEFINED SAVE)
+  execute_process(COMMAND "${SAVEFILE}" write "${SAVE}" "${WORK}/data" RESULT_VARIABLE saved
+                  ERROR_VARIABLE why)
+  if(NOT saved EQUAL 0)
+    message(FATAL_ERROR "The save ${SAVE} could not be written: ${why}")
+  endif()
 endif()
 if(DEFINED SCREENSHOT)
   set(mode --screenshot "${SCREENSHOT}")

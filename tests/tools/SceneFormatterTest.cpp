@@ -116,6 +116,34 @@ INSTANTIATE_TEST_SUITE_P(
   ]
 }
 )"},
+        // A list changed element by element keeps its element numbers, in their order, and each
+        // element's fields in the form and order of its record.
+        Case{"ListElementsChangedOneByOne",
+             R"({"objects":[{"id":"kitchen","prefab":"Level1Kitchen","overrides":[{"object":"menu",
+                  "components":[{"type":"MenuManager","fields":{"dishes":{
+                    "3":{"starUnlockLevels":[10,20,35]},"0":{"preparationTimes":3.0,"nameDish":"dish_01"}}}}]}]}]})",
+             R"({
+  "objects": [
+    {
+      "id": "kitchen",
+      "prefab": "Level1Kitchen",
+      "overrides": [
+        {
+          "object": "menu",
+          "components": [
+            {
+              "type": "MenuManager",
+              "fields": {
+                "dishes": {"0": {"nameDish": "dish_01", "preparationTimes": 3}, "3": {"starUnlockLevels": [10, 20, 35]}}
+              }
+            }
+          ]
+        }
+      ]
+    }
+  ]
+}
+)"},
         // What does not fit in a line of 120 columns is written item by item.
         Case{
             "LongValuesWrap",
@@ -183,6 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"objects":[{"id":"k","prefab":"Level1Kitchen","overrides":[{"object":"menu",
                   "components":[{"type":"MenuManager","fields":{"levelFolder":"x"}}]}]}]})",
              "$.objects[0].overrides[0].components[0].fields.levelFolder: unknown field"},
+        Case{"ListElementThatIsNoNumber",
+             R"({"objects":[{"id":"k","prefab":"Level1Kitchen","overrides":[{"object":"menu",
+                  "components":[{"type":"MenuManager","fields":{"dishes":{"last":{}}}}]}]}]})",
+             "fields.dishes.last: expected an element number"},
         Case{
             "UnknownEnumValue",
             R"({"objects":[{"id":"a","components":[{"type":"Text","fields":{"alignment":"Top"}}]}]})",

@@ -1,5 +1,6 @@
 #include "tools/scenefmt/FieldNormalizer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -88,13 +89,39 @@ bool FieldNormalizer::BeginList(size_t& size) {
         Out() = nullptr;
         return false;
     }
+    if (In().is_object()) {
+        // Changes to some elements: the keys are element numbers, written in their order.
+        size_t last = 0;
+        for (auto& [key, value] : In().items()) {
+            if (key.empty() || key.size() > 9 ||
+                key.find_first_not_of("0123456789") != std::string::npos) {
+                frames_.push_back({&value, nullptr, frames_.back().path + "." + key});
+                Fail("expected an element number");
+            }
+            last = std::max(last, static_cast<size_t>(std::stoul(key)) + 1);
+        }
+        Out() = ojson::object();
+        size = last;
+        lists_.push_back(true);
+        return true;
+    }
     if (!In().is_array()) Fail("expected a list");
     Out() = ojson::array();
     size = In().size();
+    lists_.push_back(false);
     return true;
 }
 
+bool FieldNormalizer::ElementChanged(size_t index) const {
+    return In().contains(std::to_string(index));
+}
+
 void FieldNormalizer::BeginElement(size_t index) {
+    if (ChangesElements()) {
+        const std::string key = std::to_string(index);
+        frames_.push_back({&In()[key], &Out()[key], frames_.back().path + "." + key});
+        return;
+    }
     Out().push_back(nullptr);
     frames_.push_back(
         {&In()[index], &Out().back(), frames_.back().path + "[" + std::to_string(index) + "]"});

@@ -34,7 +34,9 @@ class FieldNormalizer final : public eng::FieldVisitor {
     bool BeginList(size_t& size) override;
     void BeginElement(size_t index) override;
     void EndElement() override;
-    void EndList() override {}
+    void EndList() override { lists_.pop_back(); }
+    bool ChangesElements() const override { return !lists_.empty() && lists_.back(); }
+    bool ElementChanged(size_t index) const override;
     void Value(bool&) override { Copy(); }
     void Value(int&) override { Copy(); }
     void Value(int64_t&) override { Copy(); }
@@ -64,6 +66,7 @@ class FieldNormalizer final : public eng::FieldVisitor {
     nlohmann::ordered_json result_;
     std::vector<Frame> frames_;
     std::vector<std::set<std::string>> seen_;  // keys visited per open record
+    std::vector<bool> lists_;                  // per open list: changed element by element
     std::string source_;
 };
 

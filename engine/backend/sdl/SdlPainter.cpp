@@ -144,6 +144,10 @@ void SdlPainter::DrawPicture(const DrawItem& item) {
     Color tint = item.color;
     SDL_Texture* texture = nullptr;
     const Sprite* sprite = item.sprite;
+    if (sprite && !sprite->polygons.empty()) {
+        DrawPieces(*sprite, box, item);
+        return;
+    }
     if (sprite && !sprite->emoji.empty()) {
         SdlSpriteTextures::Picture p = textures_.Emoji(sprite->emoji, box.height);
         if (p.texture) {
@@ -211,6 +215,24 @@ void SdlPainter::DrawLayers(const Sprite& sprite, const Rect& box, Color tint, b
         SDL_FRect dst = ToSdl(part);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         ++calls_;
+    }
+}
+
+void SdlPainter::DrawPieces(const Sprite& sprite, const Rect& box, const DrawItem& item) {
+    SDL_Texture* white = textures_.White().texture;
+    if (!white) return;
+    std::vector<Vec2> points;
+    for (const SpritePolygon& piece : sprite.polygons) {
+        const Color tint = Multiply(Multiply(item.color, sprite.color), piece.color);
+        if (tint.a <= 0.0f || piece.points.size() < 3) continue;
+        points.clear();
+        for (Vec2 p : piece.points) {
+            const float x = item.flipX ? 1 - p.x : p.x, y = item.flipY ? 1 - p.y : p.y;
+            points.push_back({box.x + x * box.width, box.y + y * box.height});
+        }
+        const Vec2 pivot = points.front();
+        points.erase(points.begin());
+        DrawPolygon(white, box, points, pivot, tint, false, false);
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Draws a frame's draw list with SDL: pictures as emoji glyphs or shapes, tinted, mirrored and
-// filled part way (bars, countdown rings); texts from cached label textures. Screen points in
-// the list have their origin bottom-left; SDL's is top-left.
+// Draws a frame's draw list with SDL: pictures as emoji glyphs, shapes or flat pieces, tinted,
+// mirrored and filled part way (bars, countdown rings); texts from cached label textures. Screen
+// points in the list have their origin bottom-left; SDL's is top-left.
 #include <SDL2/SDL.h>
 
 #include <string>
@@ -39,6 +39,8 @@ class SdlPainter {
     // The texture of a plain shape drawn over `box`.
     SDL_Texture* Shape(const std::string& shape, const Rect& box);
     void DrawLayers(const Sprite& sprite, const Rect& box, Color tint, bool flipX, bool flipY);
+    // A picture made of flat pieces, each a convex polygon in the sprite's box.
+    void DrawPieces(const Sprite& sprite, const Rect& box, const DrawItem& item);
     void DrawText(const DrawItem& item);
     // A textured polygon in list coordinates (origin bottom-left) over the box `box`.
     void DrawPolygon(SDL_Texture* texture, const Rect& box, const std::vector<Vec2>& points,

@@ -285,11 +285,12 @@ TEST_F(SaveTest, AReadErrorAbortsTheSaveOfThatChange) {
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
     EXPECT_FALSE(Exists(PlainPath()));
 
-    // The level change does not write a fresh record over a save it could not read either.
-    SaveSystem::SaveLavel("Level_2");
-    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "The level change is not saved"));
+    // The level change does not write a fresh record over a save it could not read either, and
+    // names no next level: the player stays where the diamonds are.
+    EXPECT_FALSE(SaveSystem::SaveLavel("Level_2"));
+    EXPECT_TRUE(eng::Debug::Contains(eng::LogLevel::Error, "is not saved: the save file"));
     EXPECT_TRUE(std::filesystem::is_directory(SavePath()));
-    EXPECT_EQ(game::InitialLoadManager::SceneToLoad, "Level_2");
+    EXPECT_EQ(game::InitialLoadManager::SceneToLoad, "");
 }
 
 TEST_F(SaveTest, AFailedWriteIsLoggedAndLeavesThePreviousSaveWhole) {

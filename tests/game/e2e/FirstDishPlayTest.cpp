@@ -117,9 +117,9 @@ TEST_F(FirstDishPlay, BuyUpgradeToAStarAndLookUp) {
     EXPECT_EQ(dish.currentStars, 1);
     EXPECT_EQ(game::SaveSystem::LoadGameData().diamonds, 5);
     auto* label = Find("DiamondCanvas/DiamondBar/DiamondLabel").GetComponent<eng::Text>();
-    EXPECT_TRUE(Find("DiamondCanvas/FlyingDiamond_0").activeSelf());
+    EXPECT_TRUE(Find("DiamondFlyCanvas/FlyingDiamond_0").activeSelf());
     ASSERT_TRUE(FramesUntil([&] { return label->text == "5"; }, 120));
-    EXPECT_FALSE(Find("DiamondCanvas/FlyingDiamond_0").activeSelf());
+    EXPECT_FALSE(Find("DiamondFlyCanvas/FlyingDiamond_0").activeSelf());
     EXPECT_EQ(Find("PanelsCanvas/UpgradePanel_dish_01/LevelValue").GetComponent<eng::Text>()->text,
               std::to_string(dish.currentLevel));
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "game/core/CoreRegistration.h"
 #include "game/core/GameData.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SaveSystem.h"
@@ -33,6 +34,7 @@ class LevelOpenManagerTest : public feedbacktest::FeedbackFixture {
   protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
+        game::RegisterCoreComponents();
         game::RegisterLevelComponents();
         game::SaveSystem::SetSyncWrites(false);
     }
@@ -55,6 +57,7 @@ class LevelOpenManagerTest : public feedbacktest::FeedbackFixture {
     }
     void ReopenGame() {
         RestartGame();
+        game::RegisterCoreComponents();
         game::RegisterLevelComponents();
         game::SaveSystem::SetSyncWrites(false);
         OpenLevel();

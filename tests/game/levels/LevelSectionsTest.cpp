@@ -29,7 +29,9 @@
 #include "game/feedback/DisavleColliderBackround.h"
 #include "game/feedback/VerticalCameraMover.h"
 #include "game/income/BoosterMoney.h"
+#include "game/income/MultiplicatorManager.h"
 #include "game/kitchen/MenuManager.h"
+#include "game/kitchen/StationPurchaseUIManager.h"
 #include "game/money/CurrencyManager.h"
 #include "game/money/DiamondManager.h"
 #include "tests/game/SceneSupport.h"
@@ -175,6 +177,108 @@ TEST_F(LevelSections, ASecondLevelBuiltFromTheSectionsDiffersOnlyWhereItsFileSay
                                panels + ".stationPurchasePanels[2].purchaseCost",
                                panels + ".stationPurchasePanels[3].purchaseCost",
                            }));
+}
+
+TEST_F(LevelSections, TheGamesNextLevelsDifferFromTheFirstOnlyInTheirOwnValues) {
+    Open("Level_1");
+    std::map<std::string, ojson> first = Dump();
+    // What a level of its own may change: its menu, prices, boosters, start balance, finish
+    // reward, and where the level list and the level messages point.
+    const std::vector<std::string> own = {
+        "Boosters/BoosterShop#0.components[1].fields.buttons[",
+        "CurrencyManager#0.components[1].fields.coins",
+        "Kitchen/Menu#0.components[1].fields.dishes[",
+        "Kitchen/Menu#0.components[1].fields.currentLevelFolder",
+        "Kitchen/Menu#0.components[1].fields.maxLevelsForStations",
+        "LevelMessages#0.components[1].fields.levelMessages[",
+        "LevelScroll#0.components[1].fields.targetObject",
+        "LevelsCanvas/PanelLevels/Window/BtnFinish/DiamondReward#0.components[1].fields.text",
+        "LevelsCanvas/PanelLevels/Window/Scroll/Content/Level_",
+        "StationPurchaseUIManager#0.components[1].fields.stationPurchasePanels[",
+    };
+    for (const char* level : {"Level_2", "Level_3"}) {
+        SCOPED_TRACE(level);
+        Open(level);
+        std::map<std::string, ojson> next = Dump();
+        std::vector<std::string> keysFirst, keysNext, differences;
+        for (auto& [k, v] : first) keysFirst.push_back(k);
+        for (auto& [k, v] : next) keysNext.push_back(k);
+        ASSERT_EQ(keysFirst, keysNext);  // the same objects: no section of its own
+        for (auto& [k, v] : first) Diff(v, next[k], k, differences);
+        for (const std::string& d : differences) {
+            bool allowed = false;
+            for (const std::string& prefix : own) allowed = allowed || d.rfind(prefix, 0) == 0;
+            EXPECT_TRUE(allowed) << d;
+            // Of the dishes, only the levels that bring stars and stations.
+            if (d.find(".dishes[") != std::string::npos) {
+                EXPECT_NE(d.find("UnlockLevels"), std::string::npos) << d;
+            }
+        }
+    }
+}
+
+TEST_F(LevelSections, TheNextLevelsCarryTheirOwnBalance) {
+    struct Expected {
+        const char* level;
+        int maxLevel;
+        const char* coins;
+        const char* reward;
+        std::vector<int> stars, stations;
+        std::vector<std::string> prices, firstAndLastBooster;
+        int current;  // index of the level's entry in the list
+    };
+    for (const Expected& e : std::vector<Expected>{{"Level_2",
+                                                    35,
+                                                    "20",
+                                                    "50",
+                                                    {10, 20, 35},
+                                                    {10, 20},
+                                                    {"20", "300", "20000", "1000000"},
+                                                    {"20", "300000000"},
+                                                    1},
+                                                   {"Level_3",
+                                                    40,
+                                                    "40",
+                                                    "70",
+                                                    {10, 25, 40},
+                                                    {10, 25},
+                                                    {"40", "600", "40000", "2000000"},
+                                                    {"40", "600000000"},
+                                                    2}}) {
+        SCOPED_TRACE(e.level);
+        Open(e.level);
+        Frames(30);
+        auto* menu = engine().FindObjectOfType<game::MenuManager>();
+        auto* shop = engine().FindObjectOfType<game::MultiplicatorManager>();
+        ASSERT_TRUE(menu && shop);
+        EXPECT_EQ(menu->GetMaxLevelsForStations(), e.maxLevel);
+        for (const game::Dish& d : menu->Dishes()) {
+            EXPECT_EQ(d.starUnlockLevels, e.stars) << d.nameDish;
+            EXPECT_EQ(d.stationUnlockLevels, e.stations) << d.nameDish;
+        }
+        EXPECT_EQ(engine().FindObjectOfType<game::CurrencyManager>()->GetCurrentCoins(),
+                  game::Money(std::stoll(e.coins)));
+        EXPECT_EQ(Find("LevelsCanvas/PanelLevels/Window/BtnFinish/DiamondReward")
+                      .GetComponent<eng::Text>()
+                      ->text,
+                  e.reward);
+        for (size_t i = 0; i < 4; ++i) {
+            auto* panel = engine().FindObjectOfType<game::StationPurchaseUIManager>();
+            EXPECT_EQ(panel->stationPurchasePanels[i].purchaseCost.text(), e.prices[i]);
+        }
+        ASSERT_EQ(shop->GetButtons().size(), 12u);
+        EXPECT_EQ(shop->GetButtons().front().cost.text(), e.firstAndLastBooster[0]);
+        EXPECT_EQ(shop->GetButtons().back().cost.text(), e.firstAndLastBooster[1]);
+        const std::string entry =
+            "LevelsCanvas/PanelLevels/Window/Scroll/Content/Level_" + std::to_string(e.current + 1);
+        EXPECT_TRUE(Find(entry + "/Current").activeSelf());
+        EXPECT_FALSE(Find(entry + "/Lock").activeSelf());
+        EXPECT_TRUE(
+            Find("LevelsCanvas/PanelLevels/Window/Scroll/Content/Level_1/Done").activeSelf());
+        EXPECT_EQ(
+            Find("LevelsCanvas/PanelCompliteLevels/Card/Message").GetComponent<eng::Text>()->text,
+            "Level " + std::to_string(e.current + 2) + " is open");
+    }
 }
 
 TEST_F(LevelSections, TheSecondLevelPlaysWithItsOwnPriceAndBinding) {
