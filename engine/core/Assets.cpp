@@ -79,82 +79,66 @@ class EntryReader {
         return true;
     }
 
-    // "layers": [{"shape", "color", "box": [x, y, width, height]}, ...], fractions of the box.
-    bool Layers(std::vector<SpriteLayer>& out) {
-        if (!v_.contains("layers")) return true;
-        const json& list = v_["layers"];
-        if (!list.is_array() || list.empty()) return Fail(".layers", "expected a list of shapes");
+    // "pieces": a list of {"shape", "color", "box": [x, y, width, height]} or {"color",
+    // "points": [[x, y], ...]} (a convex polygon of at least three points), all within 0..1.
+    bool Pieces(std::vector<SpritePiece>& out) {
+        if (!v_.contains("pieces")) return true;
+        const json& list = v_["pieces"];
+        if (!list.is_array() || list.empty()) return Fail(".pieces", "expected a list of pieces");
         for (size_t i = 0; i < list.size(); ++i) {
-            const std::string at = ".layers[" + std::to_string(i) + "]";
-            const json& l = list[i];
-            if (!l.is_object()) return Fail(at, "expected an object");
-            SpriteLayer layer;
-            for (auto& [key, value] : l.items()) {
-                if (key == "shape") {
-                    if (!value.is_string()) return Fail(at + ".shape", "expected a text");
-                    layer.shape = value.get<std::string>();
-                    if (layer.shape != "rect" && layer.shape != "round" && layer.shape != "circle")
-                        return Fail(at + ".shape", "expected rect, round or circle");
-                } else if (key == "color") {
-                    float c[4] = {0, 0, 0, 1};
-                    if (!NumberList(value, c, 3, 1))
-                        return Fail(at + ".color", "expected [r, g, b] or [r, g, b, a]");
-                    layer.color = {c[0], c[1], c[2], c[3]};
-                } else if (key == "box") {
-                    float b[4] = {0, 0, 1, 1};
-                    if (!NumberList(value, b, 4, 0) || b[2] <= 0 || b[3] <= 0)
-                        return Fail(at + ".box", "expected [x, y, width, height] with a size");
-                    layer.box = {b[0], b[1], b[2], b[3]};
-                } else {
-                    return Fail(at + "." + key, "unknown property");
-                }
-            }
-            out.push_back(std::move(layer));
-        }
-        return true;
-    }
-
-    // A list of convex pieces: {"color": [r, g, b(, a)], "points": [[x, y], ...]}, at least three
-    // points each, every coordinate within 0..1.
-    bool Polygons(const char* key, std::vector<SpritePolygon>& out) {
-        if (!v_.contains(key)) return true;
-        const json& list = v_[key];
-        const std::string at = std::string(".") + key;
-        if (!list.is_array()) return Fail(at, "expected a list of pieces");
-        for (size_t i = 0; i < list.size(); ++i) {
-            const std::string here = at + "[" + std::to_string(i) + "]";
-            const json& piece = list[i];
-            if (!piece.is_object() || !piece.contains("points"))
-                return Fail(here, "expected {\"color\": [r, g, b], \"points\": [[x, y], ...]}");
-            for (auto& [k, value] : piece.items())
-                if (k != "color" && k != "points") return Fail(here + "." + k, "unknown property");
-            SpritePolygon polygon;
-            if (piece.contains("color")) {
-                const json& c = piece["color"];
-                bool ok = c.is_array() && (c.size() == 3 || c.size() == 4);
-                for (size_t j = 0; ok && j < c.size(); ++j) ok = c[j].is_number();
-                if (!ok) return Fail(here + ".color", "expected [r, g, b] or [r, g, b, a]");
-                polygon.color = {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(),
-                                 c.size() == 4 ? c[3].get<float>() : 1.0f};
-            }
-            const json& pts = piece["points"];
-            if (!pts.is_array() || pts.size() < 3)
-                return Fail(here + ".points", "expected at least three [x, y] points");
-            for (size_t j = 0; j < pts.size(); ++j) {
-                const json& p = pts[j];
-                bool ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
-                float x = ok ? p[0].get<float>() : 0, y = ok ? p[1].get<float>() : 0;
-                if (!ok || !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
-                    return Fail(here + ".points[" + std::to_string(j) + "]",
-                                "expected [x, y] within 0..1");
-                polygon.points.push_back({x, y});
-            }
-            out.push_back(std::move(polygon));
+            const std::string at = ".pieces[" + std::to_string(i) + "]";
+            const json& p = list[i];
+            if (!p.is_object()) return Fail(at, "expected an object");
+            SpritePiece piece;
+            if (!Piece(p, at, piece)) return false;
+            out.push_back(std::move(piece));
         }
         return true;
     }
 
   private:
+    bool Piece(const json& p, const std::string& at, SpritePiece& piece) {
+        const bool polygon = p.contains("points");
+        for (auto& [key, value] : p.items()) {
+            if (key == "color") {
+                float c[4] = {0, 0, 0, 1};
+                if (!NumberList(value, c, 3, 1))
+                    return Fail(at + ".color", "expected [r, g, b] or [r, g, b, a]");
+                piece.color = {c[0], c[1], c[2], c[3]};
+            } else if (key == "shape" && !polygon) {
+                if (!value.is_string()) return Fail(at + ".shape", "expected a text");
+                piece.shape = value.get<std::string>();
+                if (piece.shape != "rect" && piece.shape != "round" && piece.shape != "circle")
+                    return Fail(at + ".shape", "expected rect, round or circle");
+            } else if (key == "box" && !polygon) {
+                float b[4] = {0, 0, 1, 1};
+                if (!NumberList(value, b, 4, 0) || b[2] <= 0 || b[3] <= 0)
+                    return Fail(at + ".box", "expected [x, y, width, height] with a size");
+                piece.box = {b[0], b[1], b[2], b[3]};
+            } else if (key == "points") {
+                if (!Points(value, at + ".points", piece.points)) return false;
+            } else if (polygon && (key == "shape" || key == "box")) {
+                // A polygon places itself by its points: a box or shape beside them is a slip.
+                return Fail(at + "." + key, "a piece with points has no " + key);
+            } else {
+                return Fail(at + "." + key, "unknown property");
+            }
+        }
+        return true;
+    }
+    bool Points(const json& pts, const std::string& at, std::vector<Vec2>& out) {
+        if (!pts.is_array() || pts.size() < 3)
+            return Fail(at, "expected at least three [x, y] points");
+        for (size_t j = 0; j < pts.size(); ++j) {
+            const json& p = pts[j];
+            bool ok = p.is_array() && p.size() == 2 && p[0].is_number() && p[1].is_number();
+            float x = ok ? p[0].get<float>() : 0, y = ok ? p[1].get<float>() : 0;
+            if (!ok || !(x >= 0 && x <= 1 && y >= 0 && y <= 1))
+                return Fail(at + "[" + std::to_string(j) + "]", "expected [x, y] within 0..1");
+            out.push_back({x, y});
+        }
+        return true;
+    }
     static bool NumberList(const json& a, float* out, size_t count, size_t extra) {
         bool ok = a.is_array() && a.size() >= count && a.size() <= count + extra;
         for (size_t i = 0; ok && i < a.size(); ++i) ok = a[i].is_number();
@@ -188,12 +172,11 @@ void Assets::ReadSpriteList(const std::filesystem::path& file) {
         float size[2] = {s.size.x, s.size.y};
         float rgba[4] = {0, 0, 0, 1};
         EntryReader r(file, name, v);
-        if (!r.Check({"size", "emoji", "shape", "color", "layers", "polygons"}) ||
-            !r.Text("emoji", s.emoji) || !r.Text("shape", s.shape) ||
-            !r.Polygons("polygons", s.polygons) ||
+        if (!r.Check({"size", "emoji", "shape", "color", "pieces"}) || !r.Text("emoji", s.emoji) ||
+            !r.Text("shape", s.shape) ||
             !r.Numbers("size", size, 2, 0, "expected [width, height]") ||
             !r.Numbers("color", rgba, 3, 1, "expected [r, g, b] or [r, g, b, a]") ||
-            !r.Layers(s.layers))
+            !r.Pieces(s.pieces))
             continue;
         s.size = {size[0], size[1]};
         if (v.contains("color")) s.color = {rgba[0], rgba[1], rgba[2], rgba[3]};

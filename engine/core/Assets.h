@@ -1,7 +1,7 @@
 #pragma once
 // Pictures and sounds are assets named in the scene files. A sprite is drawn by the desktop
-// front end as an emoji glyph, a simple shape, a few shapes laid over each other (the back of a
-// head: hair, ears, a hat) or a few flat polygons (a flag); a clip is synthesised from a short
+// front end as an emoji glyph, a simple shape, or a list of pieces laid over each other (the back
+// of a head: hair, ears, a hat; a flag; a stove with its dish); a clip is synthesised from a short
 // recipe.
 #include <filesystem>
 #include <map>
@@ -14,19 +14,14 @@
 
 namespace eng {
 
-// One shape of a layered sprite, placed in the sprite's box by fractions of it (origin at the
-// bottom-left corner), in the sprite's colour times its own.
-struct SpriteLayer {
-    std::string shape = "circle";  // "rect", "round" or "circle"
+// One piece of a drawn picture, in the sprite's colour times its own: either a plain shape in a
+// box or a flat convex polygon. Boxes and points are fractions of the picture's box, from (0, 0)
+// at its lower-left to (1, 1) at its upper-right.
+struct SpritePiece {
+    std::string shape = "rect";  // "rect", "round" or "circle"; unused when there are points
     Color color{1, 1, 1, 1};
     Rect box{0, 0, 1, 1};
-};
-
-// One flat-coloured convex piece of a drawn picture. Points lie in the picture's box, from
-// (0, 0) at its lower-left to (1, 1) at its upper-right.
-struct SpritePolygon {
-    Color color{1, 1, 1, 1};
-    std::vector<Vec2> points;
+    std::vector<Vec2> points{};  // when set, the piece is this polygon
 };
 
 struct Sprite {
@@ -35,10 +30,8 @@ struct Sprite {
     std::string emoji;  // drawn as this glyph when set
     std::string shape = "rect";  // "rect", "round", "circle" otherwise
     Color color{};
-    // When there are layers, the picture is these shapes back to front in place of `shape`.
-    std::vector<SpriteLayer> layers{};
-    // When set, the picture is these pieces, drawn in order over one another.
-    std::vector<SpritePolygon> polygons{};
+    // When set, the picture is these pieces, back to front, in place of the glyph or shape.
+    std::vector<SpritePiece> pieces{};
 };
 
 struct AudioClip {

@@ -80,6 +80,7 @@ void Text::Fields(FieldVisitor& v) {
     v.Field("wrapping", wrapping);
     v.Field("bestFit", bestFit);
     v.Field("minFontSize", minFontSize);
+    v.Field("verbatim", verbatim);
 }
 
 }  // namespace eng

@@ -21,6 +21,9 @@ class Text : public Graphic, public ITextSink {
     bool wrapping = true;  // long lines break to the box's width
     bool bestFit = false;
     float minFontSize = 10;  // the least size best fit goes down to
+    // Shown as written in every language (numbers, amounts, a language's own name): the string
+    // tables have no entry for it on purpose.
+    bool verbatim = false;
 
     // The size the text is drawn at in its box now (canvas units): the font size, or with best
     // fit on and a text that does not fit, the largest whole size from minFontSize up that does.

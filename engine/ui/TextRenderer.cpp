@@ -48,6 +48,7 @@ void TextRenderer::Fields(FieldVisitor& v) {
     v.Field("color", color);
     v.Field("alignment", alignment);
     v.Field("characterSize", characterSize);
+    v.Field("verbatim", verbatim);
     Renderer::Fields(v);
 }
 

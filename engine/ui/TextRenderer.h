@@ -20,6 +20,8 @@ class TextRenderer : public Renderer, public IColorTarget, public ITextSink {
     void SetText(std::string t) override { text = std::move(t); }
     TextAnchor alignment = TextAnchor::MiddleCenter;
     float characterSize = 0.1f;
+    // Shown as written in every language (numbers, amounts): no string table holds it.
+    bool verbatim = false;
 
     // Width of the text at scale 1, in world units, through the program's text measure.
     float preferredWidth() const;

@@ -13,16 +13,19 @@ void ActivateAnimationStation::Start() {
 
 void ActivateAnimationStation::ActivateStationAnim() {
     if (cookingAnimation) cookingAnimation->Play();
+    if (cookingSign) cookingSign->SetActive(true);
 }
 
 void ActivateAnimationStation::DisableStationAnim() {
     if (cookingAnimation) cookingAnimation->Stop();
     if (spriteStation) spriteStation->transform().localScale = localScale;
+    if (cookingSign) cookingSign->SetActive(false);
 }
 
 void ActivateAnimationStation::Fields(eng::FieldVisitor& v) {
     v.Field("cookingAnimation", cookingAnimation);
     v.Field("spriteStation", spriteStation);
+    v.Field("cookingSign", cookingSign);
 }
 
 }  // namespace game

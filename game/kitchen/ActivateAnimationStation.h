@@ -1,7 +1,8 @@
 #pragma once
 // The cooking animation of one station, switched on by the chef when it starts cooking there and
 // off when the portion is ready. Stopping puts the animated sprite back to its own scale, so an
-// animation cut off halfway leaves no stretched station behind.
+// animation cut off halfway leaves no stretched station behind. The cooking sign (steam over the
+// pan) shows for exactly as long, however long the dish takes.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -17,6 +18,7 @@ class ActivateAnimationStation : public eng::Behaviour {
   public:
     eng::Ref<eng::FeedbackSequence> cookingAnimation;
     eng::Ref<eng::GameObject> spriteStation;
+    eng::Ref<eng::GameObject> cookingSign;
     eng::Vec3 localScale{1, 1, 1};
 
     void ActivateStationAnim();

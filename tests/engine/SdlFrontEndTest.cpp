@@ -390,18 +390,16 @@ TEST_F(SurfacePainter, MissingFontsAreNamedAndFallBackToShapes) {
     EXPECT_GT(marked, 50) << "the label still shows where its text goes";
 }
 
-TEST_F(SurfacePainter, LayeredPicturesDrawEachShapeInItsPlaceAndMirrorWithTheirSprite) {
+TEST_F(SurfacePainter, DrawnPicturesLayTheirPiecesInPlaceInOrderAndMirrorWithTheirSprite) {
     SdlFonts fonts;
     SdlPainter painter(renderer_, fonts);
     painter.Clear({0, 0, 0, 1});
-    // A red lower half and a blue upper-left quarter; the sprite's own circle is not drawn.
-    Sprite head{
-        "layered_head",
-        {1, 1},
-        "",
-        "circle",
-        {1, 1, 1, 1},
-        {{"rect", {1, 0, 0, 1}, {0, 0, 1, 0.5f}}, {"rect", {0, 0, 1, 1}, {0, 0.5f, 0.5f, 0.5f}}}};
+    // A red lower half, a blue upper-left quarter, and a green triangle over the red one in the
+    // lower-left corner; the sprite's own circle is not drawn.
+    Sprite head{"drawn_head", {1, 1}, "", "circle", {1, 1, 1, 1}};
+    head.pieces = {{"rect", {1, 0, 0, 1}, {0, 0, 1, 0.5f}},
+                   {"rect", {0, 0, 1, 1}, {0, 0.5f, 0.5f, 0.5f}},
+                   {"rect", {0, 1, 0, 1}, {}, {{0, 0}, {0.4f, 0}, {0, 0.4f}}}};
     DrawItem plain;
     plain.sprite = &head;
     plain.rect = {0, 0, 100, 100};  // bottom-left origin: the upper half is rows 0..50
@@ -413,29 +411,40 @@ TEST_F(SurfacePainter, LayeredPicturesDrawEachShapeInItsPlaceAndMirrorWithTheirS
     EXPECT_TRUE(Near(At(50, 75), 255, 0, 0)) << Describe(At(50, 75));
     EXPECT_TRUE(Near(At(25, 25), 0, 0, 255)) << Describe(At(25, 25));
     EXPECT_TRUE(Near(At(75, 25), 0, 0, 0)) << Describe(At(75, 25));
+    EXPECT_TRUE(Near(At(8, 92), 0, 255, 0)) << "the triangle over the red: " << Describe(At(8, 92));
+    EXPECT_TRUE(Near(At(35, 70), 255, 0, 0)) << "beside the triangle: " << Describe(At(35, 70));
     EXPECT_TRUE(Near(At(150, 75), 255, 0, 0)) << Describe(At(150, 75));
     EXPECT_TRUE(Near(At(175, 25), 0, 0, 255)) << "the quarter mirrored: " << Describe(At(175, 25));
     EXPECT_TRUE(Near(At(125, 25), 0, 0, 0)) << Describe(At(125, 25));
-    EXPECT_EQ(painter.drawCallsLastFrame(), 4);
+    EXPECT_TRUE(Near(At(192, 92), 0, 255, 0)) << "the triangle mirrored: " << Describe(At(192, 92));
+    EXPECT_TRUE(Near(At(108, 92), 255, 0, 0)) << Describe(At(108, 92));
+    EXPECT_EQ(painter.drawCallsLastFrame(), 6);
 }
 
-TEST_F(SurfacePainter, PicturesOfFlatPiecesFillTheirBoxInOrder) {
-    SdlFonts fonts("/nonexistent/DejaVuSans.ttf", "/nonexistent/NotoColorEmoji.ttf");
+TEST_F(SurfacePainter, ADrawnPictureTakesThePlaceOfItsGlyph) {
+    SdlFonts fonts;
     SdlPainter painter(renderer_, fonts);
     painter.Clear({0, 0, 0, 1});
-    // A white field with a red lower half and a blue square drawn over its middle.
-    Sprite flag{"pieces_flag", {2, 1}, "", "rect", {1, 1, 1, 1}};
-    flag.polygons = {{{1, 1, 1, 1}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
-                     {{1, 0, 0, 1}, {{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}},
-                     {{0, 0, 1, 1}, {{0.4f, 0.2f}, {0.6f, 0.2f}, {0.6f, 0.8f}, {0.4f, 0.8f}}}};
+    // A white field with a red lower half and a blue square drawn over its middle, tinted by the
+    // sprite's colour and the item's.
+    Sprite flag{"pieces_flag", {1, 1}, "🍔", "rect", {1, 1, 1, 1}};
+    flag.pieces = {
+        {"rect", {1, 1, 1, 1}, {}, {{0, 0}, {1, 0}, {1, 1}, {0, 1}}},
+        {"rect", {1, 0, 0, 1}, {}, {{0, 0}, {1, 0}, {1, 0.5f}, {0, 0.5f}}},
+        {"rect", {0, 0, 1, 1}, {}, {{0.4f, 0.2f}, {0.6f, 0.2f}, {0.6f, 0.8f}, {0.4f, 0.8f}}}};
     DrawItem picture;
     picture.sprite = &flag;
-    picture.rect = {0, 0, 200, 100};
-    painter.Draw({picture});
+    picture.rect = {0, 0, 100, 100};
+    DrawItem dimmed = picture;
+    dimmed.rect = {100, 0, 100, 100};
+    dimmed.color = {0.5f, 0.5f, 0.5f, 1};
+    painter.Draw({picture, dimmed});
     EXPECT_TRUE(Near(At(20, 20), 255, 255, 255)) << "upper half, the field";
     EXPECT_TRUE(Near(At(20, 80), 255, 0, 0)) << "lower half, the red piece";
-    EXPECT_TRUE(Near(At(100, 30), 0, 0, 255)) << "the last piece lies over the others";
-    EXPECT_TRUE(Near(At(100, 70), 0, 0, 255));
+    EXPECT_TRUE(Near(At(50, 30), 0, 0, 255)) << "the last piece lies over the others";
+    EXPECT_TRUE(Near(At(50, 70), 0, 0, 255));
+    EXPECT_TRUE(Near(At(120, 20), 128, 128, 128)) << "the item's colour tints every piece";
+    EXPECT_TRUE(Near(At(120, 80), 128, 0, 0)) << Describe(At(120, 80));
 }
 
 TEST_F(SurfacePainter, LabelsRenderOnceUntilTheirTextChanges) {

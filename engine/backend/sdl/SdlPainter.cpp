@@ -144,7 +144,7 @@ void SdlPainter::DrawPicture(const DrawItem& item) {
     Color tint = item.color;
     SDL_Texture* texture = nullptr;
     const Sprite* sprite = item.sprite;
-    if (sprite && !sprite->polygons.empty()) {
+    if (sprite && !sprite->pieces.empty()) {
         DrawPieces(*sprite, box, item);
         return;
     }
@@ -160,10 +160,6 @@ void SdlPainter::DrawPicture(const DrawItem& item) {
     }
     if (!texture) {
         if (sprite) tint = Multiply(tint, sprite->color);
-        if (sprite && !sprite->layers.empty()) {
-            DrawLayers(*sprite, box, tint, item.flipX, item.flipY);
-            return;
-        }
         texture = Shape(sprite ? sprite->shape : std::string("rect"), box);
     }
     if (!texture || tint.a <= 0.0f) return;
@@ -196,44 +192,45 @@ SDL_Texture* SdlPainter::Shape(const std::string& shape, const Rect& box) {
     return textures_.White().texture;
 }
 
-void SdlPainter::DrawLayers(const Sprite& sprite, const Rect& box, Color tint, bool flipX,
-                            bool flipY) {
-    // A layered picture is drawn whole (fills are for bars and rings, which are single shapes);
-    // a mirrored one mirrors where each layer sits.
-    for (const SpriteLayer& layer : sprite.layers) {
-        const Color c = Multiply(tint, layer.color);
-        if (c.a <= 0.0f) continue;
-        const float fx = flipX ? 1 - layer.box.x - layer.box.width : layer.box.x;
-        const float fy = flipY ? 1 - layer.box.y - layer.box.height : layer.box.y;
-        const Rect part{box.x + fx * box.width, box.y + fy * box.height,
-                        layer.box.width * box.width, layer.box.height * box.height};
+void SdlPainter::DrawPieces(const Sprite& sprite, const Rect& box, const DrawItem& item) {
+    // A drawn picture is drawn whole (fills are for bars and rings, which are single shapes); a
+    // mirrored one mirrors where each piece sits.
+    std::vector<Vec2> points;
+    for (const SpritePiece& piece : sprite.pieces) {
+        const Color tint = Multiply(Multiply(item.color, sprite.color), piece.color);
+        if (tint.a <= 0.0f) continue;
+        if (!piece.points.empty()) {
+            DrawPolygonPiece(piece, box, tint, item.flipX, item.flipY, points);
+            continue;
+        }
+        const Rect& b = piece.box;
+        const float fx = item.flipX ? 1 - b.x - b.width : b.x;
+        const float fy = item.flipY ? 1 - b.y - b.height : b.y;
+        const Rect part{box.x + fx * box.width, box.y + fy * box.height, b.width * box.width,
+                        b.height * box.height};
         if (!(part.width > 0 && part.height > 0)) continue;
-        SDL_Texture* texture = Shape(layer.shape, part);
+        SDL_Texture* texture = Shape(piece.shape, part);
         if (!texture) continue;
-        SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
-        SDL_SetTextureAlphaMod(texture, Channel(c.a));
+        SDL_SetTextureColorMod(texture, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+        SDL_SetTextureAlphaMod(texture, Channel(tint.a));
         SDL_FRect dst = ToSdl(part);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         ++calls_;
     }
 }
 
-void SdlPainter::DrawPieces(const Sprite& sprite, const Rect& box, const DrawItem& item) {
+void SdlPainter::DrawPolygonPiece(const SpritePiece& piece, const Rect& box, Color tint, bool flipX,
+                                  bool flipY, std::vector<Vec2>& points) {
     SDL_Texture* white = textures_.White().texture;
-    if (!white) return;
-    std::vector<Vec2> points;
-    for (const SpritePolygon& piece : sprite.polygons) {
-        const Color tint = Multiply(Multiply(item.color, sprite.color), piece.color);
-        if (tint.a <= 0.0f || piece.points.size() < 3) continue;
-        points.clear();
-        for (Vec2 p : piece.points) {
-            const float x = item.flipX ? 1 - p.x : p.x, y = item.flipY ? 1 - p.y : p.y;
-            points.push_back({box.x + x * box.width, box.y + y * box.height});
-        }
-        const Vec2 pivot = points.front();
-        points.erase(points.begin());
-        DrawPolygon(white, box, points, pivot, tint, false, false);
+    if (!white || piece.points.size() < 3) return;
+    points.clear();
+    for (Vec2 p : piece.points) {
+        const float x = flipX ? 1 - p.x : p.x, y = flipY ? 1 - p.y : p.y;
+        points.push_back({box.x + x * box.width, box.y + y * box.height});
     }
+    const Vec2 pivot = points.front();
+    points.erase(points.begin());
+    DrawPolygon(white, box, points, pivot, tint, false, false);
 }
 
 void SdlPainter::DrawFilled(SDL_Texture* texture, const Rect& box, const DrawItem& item,

@@ -16,6 +16,7 @@ namespace eng {
 class SdlFonts;
 struct DrawItem;
 struct Sprite;
+struct SpritePiece;
 
 class SdlPainter {
   public:
@@ -38,9 +39,10 @@ class SdlPainter {
     void DrawPicture(const DrawItem& item);
     // The texture of a plain shape drawn over `box`.
     SDL_Texture* Shape(const std::string& shape, const Rect& box);
-    void DrawLayers(const Sprite& sprite, const Rect& box, Color tint, bool flipX, bool flipY);
-    // A picture made of flat pieces, each a convex polygon in the sprite's box.
+    // A picture made of pieces (shapes in boxes, flat convex polygons) in the sprite's box.
     void DrawPieces(const Sprite& sprite, const Rect& box, const DrawItem& item);
+    void DrawPolygonPiece(const SpritePiece& piece, const Rect& box, Color tint, bool flipX,
+                          bool flipY, std::vector<Vec2>& points);
     void DrawText(const DrawItem& item);
     // A textured polygon in list coordinates (origin bottom-left) over the box `box`.
     void DrawPolygon(SDL_Texture* texture, const Rect& box, const std::vector<Vec2>& points,

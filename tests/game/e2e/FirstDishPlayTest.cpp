@@ -78,6 +78,10 @@ TEST_F(FirstDishPlay, BuyUpgradeToAStarAndLookUp) {
     Tap(ScreenOfUi("Canvas/PrivacyPolicyPanel/Accept"));
     ASSERT_TRUE(FramesUntil([] { return eng::SceneManager::ActiveSceneName() == "Level_1"; }, 600));
     Frames(30);
+    // The welcome card covers the kitchen until the player starts the level.
+    ASSERT_TRUE(Find("LevelsCanvas/LevelOpenPanel").activeInHierarchy());
+    Tap(ScreenOfUi("LevelsCanvas/LevelOpenPanel/Card/StartButton"));
+    Frames(30);
 
     auto* menu = engine().FindObjectOfType<game::MenuManager>();
     auto* wallet = engine().FindObjectOfType<game::CurrencyManager>();
@@ -124,7 +128,9 @@ TEST_F(FirstDishPlay, BuyUpgradeToAStarAndLookUp) {
               std::to_string(dish.currentLevel));
 
     // A tap on the floor closes the panel; a finger dragged down the screen looks up.
-    Tap(ScreenOfWorld("Floor"));
+    // (between the front tables, above the panel)
+    const eng::Vec3 floor = eng::Camera::main()->WorldToScreenPoint({0, 1, 0});
+    Tap({floor.x, floor.y});
     Frames(20);
     EXPECT_FALSE(Find("PanelsCanvas/UpgradePanel_dish_01").activeSelf());
     eng::Transform& camera = Find("Main Camera").transform();

@@ -96,6 +96,12 @@ class RestaurantRun : public EngineFixture {
         for (int i = 0; i < 1200 && eng::SceneManager::ActiveSceneName() != "Level_1"; ++i) Frame();
         ASSERT_EQ(eng::SceneManager::ActiveSceneName(), "Level_1");
         Frame();
+        // The welcome card covers the kitchen until the player starts the level.
+        eng::GameObject* card = engine().FindByPath("LevelsCanvas/LevelOpenPanel/Card/StartButton");
+        if (card && card->activeInHierarchy()) {
+            ASSERT_TRUE(runner().TapObject("LevelsCanvas/LevelOpenPanel/Card/StartButton"));
+            Seconds(0.5);
+        }
         wallet_ = engine().FindObjectOfType<game::CurrencyManager>();
         drops_ = engine().FindObjectOfType<game::CoinsDropManager>();
         roster_ = engine().FindObjectOfType<game::ChefManager>();

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "KitchenTestScene.h"
 #include "app/GameRegistration.h"
 #include "engine/anim/FeedbackSequence.h"
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
@@ -89,8 +91,23 @@ TEST_F(Level1Kitchen, TappingTheNewBoxOpensTheStationAndItsCookingAnimationRunsO
     auto* renderer = box.GetComponent<eng::SpriteRenderer>();
     ASSERT_NE(renderer, nullptr);
     const eng::Sprite* closed = renderer->sprite;
+    // Until it is opened the box pulses, with a hand tapping at it.
+    eng::Transform* cue = box.transform().Find("TapCue");
+    ASSERT_NE(cue, nullptr);
+    ASSERT_NE(cue->Find("Hand"), nullptr);
+    eng::GameObject* hand = &cue->Find("Hand")->gameObject();
+    EXPECT_TRUE(hand->activeInHierarchy());
+    float least = 10, most = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        least = std::min(least, box.transform().localScale.x);
+        most = std::max(most, box.transform().localScale.x);
+    }
+    EXPECT_LT(least, 1.02f);
+    EXPECT_GT(most, 1.1f);
 
     Tap(box.transform().position());
+    EXPECT_FALSE(hand->activeInHierarchy()) << "the cue goes with the first touch";
     EXPECT_NE(renderer->sprite, closed);  // the box shows itself opened at once
     EXPECT_EQ(box.GetComponent<eng::FeedbackSequence>()->playCount(), 1);
     EXPECT_FALSE(station.IsOpen());
@@ -108,12 +125,39 @@ TEST_F(Level1Kitchen, TappingTheNewBoxOpensTheStationAndItsCookingAnimationRunsO
     runner().StepSeconds(0.2);
     EXPECT_EQ(anim->cookingAnimation->state(), eng::FeedbackSequence::State::Playing);
     EXPECT_NE(art.localScale.x, scale.x);
+    ASSERT_NE(anim->cookingSign.get(), nullptr);
+    EXPECT_TRUE(anim->cookingSign->activeInHierarchy()) << "steam while the chef cooks";
     anim->DisableStationAnim();  // halfway through a pulse
+    EXPECT_FALSE(anim->cookingSign->activeInHierarchy());
     EXPECT_NE(anim->cookingAnimation->state(), eng::FeedbackSequence::State::Playing);
     EXPECT_EQ(art.localScale.x, scale.x);
     EXPECT_EQ(art.localScale.y, scale.y);
     Step(10);
     EXPECT_EQ(art.localScale.x, scale.x);
+}
+
+// Each station, open, shows the picture of the dish it cooks: the one its purchase spot shows.
+TEST_F(Level1Kitchen, EveryStationShowsItsDish) {
+    game::MenuManager& menu = OpenLevel();
+    for (game::Dish& dish : menu.Dishes()) {
+        eng::GameObject* spot = dish.buyStation.get();
+        ASSERT_NE(spot, nullptr) << dish.nameDish;
+        eng::Transform* picture = spot->transform().Find("DishPicture");
+        ASSERT_NE(picture, nullptr) << dish.nameDish;
+        const eng::Sprite* food = picture->gameObject().GetComponent<eng::SpriteRenderer>()->sprite;
+        ASSERT_NE(food, nullptr);
+        ASSERT_EQ(dish.cookingStations.size(), 3u);
+        for (game::CookingStation& station : dish.cookingStations) {
+            eng::GameObject& art = *station.components.stationSpriteObject;
+            eng::Transform* shown = art.transform().Find("Dish");
+            ASSERT_NE(shown, nullptr) << art.Path();
+            EXPECT_EQ(shown->gameObject().GetComponent<eng::SpriteRenderer>()->sprite, food)
+                << art.Path() << " shows " << food->name;
+            const eng::Sprite* base = art.GetComponent<eng::SpriteRenderer>()->sprite;
+            ASSERT_NE(base, nullptr);
+            EXPECT_FALSE(base->pieces.empty()) << art.Path() << " stands on a drawn counter";
+        }
+    }
 }
 
 }  // namespace
