@@ -173,7 +173,12 @@ class OwnPicker : public LevelScene {
     }
     std::string Marks() {
         std::string s;
-        for (int i = 0; i < 5; ++i) s += Find("M" + std::to_string(i)).activeSelf() ? '1' : '0';
+        for (int i = 0; i < 5; ++i) {
+            // Built by appending: GCC 12 warns falsely about "M" + std::to_string(i) (-Wrestrict).
+            std::string name = "M";
+            name += std::to_string(i);
+            s += Find(name).activeSelf() ? '1' : '0';
+        }
         return s;
     }
     void Click(int button) {
