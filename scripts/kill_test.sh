@@ -16,7 +16,10 @@ for tool in "$game" "$savefile"; do
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/restaurant-kill.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+pid=
+# Stopped early (Ctrl-C), it leaves neither a game running nor its folder behind.
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 130' INT TERM
 data=$work/data
 mkdir -p "$data"
 # The scripts read the English texts.
@@ -50,7 +53,7 @@ at_least() {
   [[ $1 > $2 || $1 == "$2" ]]
 }
 
-lost=0 unreadable=0 damaged=0 left=0 midsave=0 early=0
+lost=0 unreadable=0 damaged=0 left=0 midsave=0 unsaved=0 broken=0
 coins_in "$("$savefile" read "$data")"
 saved=$coins
 base=$(date -u -d 2026-05-01T12:00:00Z +%s)
@@ -69,16 +72,18 @@ for ((round = 1; round <= rounds; ++round)); do
     read -r -d '' plain <"$data/unencrypted_savefile.json"
     coins_in "$plain"
     before=$coins
-    if compgen -G "$data/.*.tmp-$pid-*" >/dev/null; then break; fi
+    if compgen -G "$data/.*savefile.json.tmp-$pid-*" >/dev/null; then seen=1; break; fi
   done
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   status=$?
+  killed=$pid pid=
+  [ -n "$seen" ] || ((++unsaved))
   if ((status != 137)); then
     echo "round $round: the game ended by itself (exit $status) before it was killed" >&2
-    ((++early))
+    ((++broken))
   fi
-  compgen -G "$data/.*.tmp-$pid-*" >/dev/null && ((++midsave))
+  compgen -G "$data/.*savefile.json.tmp-$killed-*" >/dev/null && ((++midsave))
 
   # The readable copy is replaced whole too, so it always holds a record.
   plain=
@@ -108,10 +113,12 @@ for ((round = 1; round <= rounds; ++round)); do
     ((++damaged))
     rm -f "$data"/*.bad*
   fi
-  # This run's own start must have removed the leftovers of the runs before it.
+  # A run that got as far as saving has been through its start, which must have removed the
+  # leftovers of the runs before it (a run killed sooner leaves them to the next one).
+  [ -n "$seen" ] || continue
   for temp in "$data"/.*.tmp-*; do
     [ -e "$temp" ] || continue
-    case $temp in *".tmp-$pid-"*) continue ;; esac
+    case $temp in *".tmp-$killed-"*) continue ;; esac
     echo "round $round: an earlier run's temporary file is still there: ${temp##*/}" >&2
     ((++left))
     rm -f "$temp"
@@ -120,13 +127,13 @@ done
 
 # One last start that runs to its end: nothing unfinished may be left in the folder.
 "$game" "${options[@]}" --start-time "$(date -u -d "@$((base + (rounds + 1) * 600))" +%FT%TZ)" \
-  --frames 60 >/dev/null 2>&1 || echo "the last run did not end cleanly" >&2
+  --frames 60 >/dev/null 2>&1 || { echo "the last run did not end cleanly" >&2; ((++broken)); }
 for temp in "$data"/.*.tmp-*; do
   [ -e "$temp" ] && { echo "after the last start: ${temp##*/} is still there" >&2; ((++left)); }
 done
 compgen -G "$data/*.bad*" >/dev/null && ((++damaged))
 
-echo "kill test: $rounds rounds in $((SECONDS - started)) s, $midsave killed with a save under way;" \
-  "lost saves $lost, unreadable saves $unreadable, kept aside as damaged $damaged," \
-  "temp files left $left, runs that ended by themselves $early"
-((lost + unreadable + damaged + left + early == 0))
+echo "kill test: $rounds rounds in $((SECONDS - started)) s ($midsave killed with a save under way," \
+  "$unsaved before their first save); lost saves $lost, unreadable saves $unreadable, kept aside" \
+  "as damaged $damaged, temp files left $left, runs that did not end as meant $broken"
+((lost + unreadable + damaged + left + broken == 0))
