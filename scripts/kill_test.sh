@@ -35,7 +35,8 @@ printf '%s\n' 'frames 2' 'tap Canvas/PrivacyPolicyPanel/Toggle1' \
 printf '%s\n' 'wait 36000' >"$work/keep.play"
 options=(--headless --quiet --data-dir "$data")
 # Saves flushed to the device as on a phone, where the build has the choice.
-if "$game" --help 2>&1 | grep -q -- '--durable-saves'; then options+=(--durable-saves); fi
+help=$("$game" --help 2>&1)
+[[ $help == *--durable-saves* ]] && options+=(--durable-saves)
 "$game" "${options[@]}" --script "$work/consent.play" >/dev/null || {
   echo "kill_test: the first run did not get past the consent form" >&2
   exit 2
