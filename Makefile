@@ -1,7 +1,7 @@
 # The two commands a new machine needs: `make play` and `make test` (`./play` and `./test` do the
 # same where make is not installed yet).
-.PHONY: play test deps build-release build-asan build-tsan test-asan test-tsan fuzz-build \
-        test-fuzz fuzz bench install clean
+.PHONY: play test deps build-release build-asan build-tsan test-asan test-tsan test-kill \
+        fuzz-build test-fuzz fuzz bench install clean
 
 # The fuzz and thread-sanitizer runs need clang (scripts/install-deps.sh installs it).
 CLANG := $(shell command -v clang++-14 2>/dev/null)
@@ -25,12 +25,17 @@ play:
 	@bash scripts/play.sh
 
 # Everything CI checks: the sanitizer build and all its tests, the release build with the
-# benchmarks (no warnings anywhere), the threaded engine tests under ThreadSanitizer and a short
-# fuzz run over every file the game reads.
-test: test-asan build-release test-tsan test-fuzz
+# benchmarks (no warnings anywhere), twenty kills of the release game in the middle of its saves,
+# the threaded engine tests under ThreadSanitizer and a short fuzz run over every file the game
+# reads.
+test: test-asan build-release test-kill test-tsan test-fuzz
 
 test-asan: build-asan
 	@ctest --preset asan
+
+# The long form is `bash scripts/kill_test.sh` (a thousand rounds).
+test-kill: build-release
+	@bash scripts/kill_test.sh 20
 
 build-tsan: deps
 ifdef CLANG
