@@ -109,8 +109,7 @@ void TutorialBoosterOpen::CheckAndActivateObject() {
         return;
     }
     if (stationBought && Pref(kBoosterShownKey) == 1) {
-        if (boosterRecommendationManager)
-            boosterRecommendationManager->SetISisActiveRecomendBoosters(true);
+        RecommendationOn();
         Show(panelDown.get(), true);
         Show(butBooster.get(), true);
         Show(butLevel.get(), true);
@@ -157,6 +156,13 @@ void TutorialBoosterOpen::LockOtherBoosters(bool locked) {
         SetUsable(boosterButtons[i].get(), !locked);
         if (indicators) indicators->SetBoosterLocked(boosterIds_[i], locked);
     }
+}
+
+void TutorialBoosterOpen::RecommendationOn() {
+    BoosterRecommendationManager* card = boosterRecommendationManager.get();
+    if (!card || card->ISisActiveRecomendBoosters()) return;
+    card->SetISisActiveRecomendBoosters(true);
+    card->RecommendBoosters();
 }
 
 bool TutorialBoosterOpen::FirstBoosterBought() {
@@ -226,8 +232,7 @@ void TutorialBoosterOpen::FinishTutorBooster() {
     Show(sliderProgress.get(), true);
     Show(butLevel.get(), true);
     if (upgradeStationButton) upgradeStationButton->SetInteractebleBut(true);
-    if (boosterRecommendationManager)
-        boosterRecommendationManager->SetISisActiveRecomendBoosters(true);
+    RecommendationOn();
     StorePref(kBoosterShownKey);
     GameData data = SaveSystem::LoadGameData();
     data.ToTheNextLevel = false;

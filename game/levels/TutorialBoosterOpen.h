@@ -89,6 +89,9 @@ class TutorialBoosterOpen : public eng::Behaviour {
     // The buttons from the second on: not usable, and locked against the balance's refresh.
     void LockOtherBoosters(bool locked);
     bool FirstBoosterBought();
+    // Switches the recommendation on; when it was off, it offers a booster for the balance at
+    // once, since the shop's own offer at scene start came while it was still off.
+    void RecommendationOn();
     void PollDishLevel();
 
     uint64_t coinsListener_ = 0;
