@@ -65,7 +65,6 @@ const std::vector<std::string> kTutorialObjects = {
     "ShopCanvas/BoosterPanel/Window/TutorLayer/Frame",
     "ShopCanvas/BottomBar/BoosterArrow",
     "ShopCanvas/BottomBar/BoosterHighlight",
-    "ShopCanvas/BottomBar/BoosterHint",
     "ShopCanvas/BottomBar/BtnLevel/LevelArrow",
     "ShopCanvas/BottomBar/LevelsArrow",
     "ShopCanvas/BottomBar/LevelsHighlight",
@@ -73,6 +72,7 @@ const std::vector<std::string> kTutorialObjects = {
     "TipFader",
     "Tutorial",
     "TutorialCanvas",
+    "TutorialFaderCanvas",
 };
 
 // The one component the tutorial adds to a shared object: the first gift box marks its step.
