@@ -13,6 +13,8 @@
 #include "game/income/IncomeRegistration.h"
 #include "game/kitchen/KitchenRegistration.h"
 #include "game/kitchen/PanelRegistration.h"
+#include "game/levels/LevelProgressManager.h"
+#include "game/levels/LevelProgressTutorManager.h"
 #include "game/levels/LevelRegistration.h"
 #include "game/money/CurrencyManager.h"
 #include "game/money/DiamondManager.h"
@@ -50,6 +52,8 @@ void ResetGameStatics() {
     DebugTextManager::Instance.reset();
     ClickSoundPrefabsManager::InstanceSoundBoxManager.reset();
     VibrationManager::Instance.reset();
+    LevelProgressTutorManager::InstanceTutorProgress.reset();
+    LevelProgressManager::OnFullProgressAchieved.Clear();
     DisavleColliderBackround::CanOpenPanels = false;
     VerticalCameraMover::cameraMoved = false;
 }

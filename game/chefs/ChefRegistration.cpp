@@ -4,6 +4,7 @@
 #include "game/chefs/ChefAI.h"
 #include "game/chefs/ChefManager.h"
 #include "game/chefs/GiftBoxClickHandler.h"
+#include "game/chefs/TutorialChefAI.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void RegisterChefComponents() {
     ComponentRegistry::Register<ChefAI>("ChefAI");
     ComponentRegistry::Register<ChefManager>("ChefManager");
     ComponentRegistry::Register<GiftBoxClickHandler>("GiftBoxClickHandler");
+    ComponentRegistry::Register<TutorialChefAI>("TutorialChefAI");
     ComponentRegistry::RegisterHandler<ChefManager>("ChefManager", "ActivateFirstInactiveGiftBox",
                                                     &ChefManager::ActivateFirstInactiveGiftBox);
 }

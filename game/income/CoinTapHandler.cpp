@@ -42,7 +42,8 @@ void CoinTapHandler::OnMouseDown() {
 
 void CoinTapHandler::SetTable(Table* assignedTable) {
     table = assignedTable;
-    if (sortingOrderFix) sortingOrderFix->SetSorting();
+    // Switched off, the rule leaves the coin where a tutorial raised it.
+    if (sortingOrderFix && sortingOrderFix->enabled()) sortingOrderFix->SetSorting();
 }
 
 void CoinTapHandler::StartAnimDropCoin() {

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "game/income/BoosterButtonUI.h"
 #include "game/income/BoosterMoney.h"
+#include "game/income/BoosterMoneyTutorial.h"
 #include "game/income/BoosterRecommendationManager.h"
 #include "game/income/CoinTapHandler.h"
 #include "game/income/CoinsDropManager.h"
@@ -10,6 +11,7 @@
 #include "game/income/MultiplicatorManager.h"
 #include "game/income/OfflineManager.h"
 #include "game/income/SplashCoinPool.h"
+#include "game/income/TipsTutorialManager.h"
 
 namespace game {
 
@@ -31,6 +33,10 @@ void RegisterIncomeComponents() {
     ComponentRegistry::RegisterHandler<MultiplicatorManager>(
         "MultiplicatorManager", "ActivateNewShefBooster",
         &MultiplicatorManager::ActivateNewShefBooster);
+    ComponentRegistry::Register<BoosterMoneyTutorial>("BoosterMoneyTutorial");
+    ComponentRegistry::RegisterHandler<BoosterMoneyTutorial>(
+        "BoosterMoneyTutorial", "CloseTutorial", &BoosterMoneyTutorial::CloseTutorial);
+    ComponentRegistry::Register<TipsTutorialManager>("TipsTutorialManager");
     ComponentRegistry::Register<OfflineManager>("OfflineManager");
     ComponentRegistry::RegisterHandler<OfflineManager>("OfflineManager", "GetReward",
                                                        &OfflineManager::GetReward);

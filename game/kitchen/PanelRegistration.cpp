@@ -6,6 +6,7 @@
 #include "game/kitchen/BackgroundClickHandler.h"
 #include "game/kitchen/CookingStationUIManager.h"
 #include "game/kitchen/StationPurchaseUIManager.h"
+#include "game/kitchen/TutorialActivateBuyPanel.h"
 #include "game/kitchen/UpgradeButtonColorManager.h"
 #include "game/kitchen/UpgradeStation.h"
 #include "game/kitchen/UpgradeStationButton.h"
@@ -16,6 +17,7 @@ void RegisterPanelComponents() {
     using eng::ComponentRegistry;
     ComponentRegistry::Register<ActivateBuyPanel>("ActivateBuyPanel");
     ComponentRegistry::Register<ActivateUpgradePanel>("ActivateUpgradePanel");
+    ComponentRegistry::Register<TutorialActivateBuyPanel>("TutorialActivateBuyPanel");
     ComponentRegistry::Register<BackgroundClickHandler>("BackgroundClickHandler");
     ComponentRegistry::Register<CookingStationUIManager>("CookingStationUIManager");
     ComponentRegistry::Register<StationPurchaseUIManager>("StationPurchaseUIManager");

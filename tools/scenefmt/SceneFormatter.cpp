@@ -214,7 +214,13 @@ ojson Object(Context& ctx, const ojson& in, const std::string& path, std::set<st
     std::string id = o["id"].get<std::string>();
     if (!seen.insert(id).second) Fail(ctx, path + ".id", "duplicate id \"" + id + "\"");
     if (o.contains("parent") && !o["parent"].is_null()) {
-        if (!o["parent"].is_string() || !seen.count(o["parent"].get<std::string>()))
+        // A parent inside a placed prefab is named through its instance ("kitchen/d1_buy"):
+        // the instance must come first; the loader checks the rest of the name.
+        const bool known =
+            o["parent"].is_string() && (seen.count(o["parent"].get<std::string>()) ||
+                                        seen.count(o["parent"].get<std::string>().substr(
+                                            0, o["parent"].get<std::string>().find('/'))));
+        if (!known)
             Fail(ctx, path + ".parent", "unknown parent (parents come before their children)");
     }
     if (o.contains("parent") && o["parent"].is_null()) o.erase("parent");

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -71,6 +72,11 @@ class FirstDishPlay : public EngineFixture {
 };
 
 TEST_F(FirstDishPlay, BuyUpgradeToAStarAndLookUp) {
+    // A player who has been through the first level's tutorials: this play is about the dish.
+    for (const char* key :
+         {"TutorialIndicatorShown", "BoosterTutorialShown", "NextLevelTutorialShown",
+          "BoosterMoneyTutorialShown", "BoosterMoneyTutorialActivated", "TipsTutorialCompleted"})
+        eng::PlayerPrefs::SetInt(key, 1);
     ASSERT_TRUE(runner().LoadScene("InitialLoadingScene"));
     Frames(2);
     Tap(ScreenOfUi("Canvas/PrivacyPolicyPanel/Toggle1"));

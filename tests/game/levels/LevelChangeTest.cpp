@@ -11,7 +11,9 @@
 #include "game/chefs/ChefManager.h"
 #include "game/clients/QueueController.h"
 #include "game/income/CoinsDropManager.h"
+#include "game/kitchen/ButStationTutor.h"
 #include "game/levels/LevelNames.h"
+#include "game/levels/LevelProgressTutorManager.h"
 #include "game/money/CurrencyManager.h"
 #include "tests/game/levels/LevelScene.h"
 
@@ -180,6 +182,34 @@ TEST_F(LevelChange, NothingTheFinishedLevelDoesReachesTheNextLevelsSave) {
     EXPECT_FALSE(game::SaveSystem::SaveLavel("Level_3"));
     EXPECT_EQ(game::InitialLoadManager::SceneToLoad, "Level_2");
     EXPECT_EQ(SaveBytes(), fresh);
+}
+
+TEST_F(LevelChange, TheFinishedFirstLevelsTutorialWritesNothingIntoTheNextLevelsSave) {
+    // The next-level step still to come: the full level starts it, and its step is saved.
+    tutorialsDone = false;
+    PresetTutorialsDone();
+    eng::PlayerPrefs::SetInt("NextLevelTutorialShown", 0);
+    OpenFull();
+    ASSERT_TRUE(Saved().progressTrackingData.Step5Completed);
+    PressFinish();
+    const std::string fresh = SaveBytes();
+    ASSERT_EQ(Saved().currentLevel, "Level_2");
+    EXPECT_FALSE(Saved().progressTrackingData.Step5Completed);
+    EXPECT_EQ(eng::PlayerPrefs::GetInt("NextLevelTutorialShown"), 1);
+
+    // The tutorial's record and its hooks go on behind the panel.
+    game::LevelProgressTutorManager* record =
+        game::LevelProgressTutorManager::InstanceTutorProgress.get();
+    ASSERT_NE(record, nullptr);
+    record->SetStep2Completed(true);
+    record->SaveProgress();
+    The<game::ButStationTutor>().TutorBuyFirstStation();
+    engine().Pause();
+    Frames(1);
+    engine().Resume();
+    Seconds(1);
+    EXPECT_EQ(SaveBytes(), fresh);
+    EXPECT_TRUE(EventSent("tutro_progress_level_1"));
 }
 
 TEST_F(LevelChange, TheCompletePanelTakesThePressesMeantForWhatLiesBehindIt) {

@@ -110,7 +110,17 @@ class LevelScene : public EngineFixture {
     }
 
     // The player opens the game on `save`: the loading scene reads it, then the level starts.
+    // The level tests play with the first level's tutorials done, as a player who has been
+    // through them; the tutorials' own tests start from a new installation.
+    bool tutorialsDone = true;
+    static void PresetTutorialsDone() {
+        for (const char* key : {"TutorialIndicatorShown", "BoosterTutorialShown",
+                                "NextLevelTutorialShown", "BoosterMoneyTutorialShown",
+                                "BoosterMoneyTutorialActivated", "TipsTutorialCompleted"})
+            eng::PlayerPrefs::SetInt(key, 1);
+    }
     void Open(const std::string& scene, const game::GameData& save) {
+        if (tutorialsDone) PresetTutorialsDone();
         scenetest::LoadSave(runner(), save);
         ASSERT_TRUE(runner().LoadScene(scene)) << LastError();
         Frames(2);

@@ -1,9 +1,11 @@
 // A second level made of Level_1's section prefabs and only its differences (the fixture
 // Level2Sections: another level folder and station count, a start balance, the purchase prices
 // and the x2 button's binding). It builds the same objects with the same values except those, and
-// plays with its own.
+// plays with its own. Level_1 alone carries the first level's tutorial: its own objects, and the
+// few places where it changes the shared sections; everything else must match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -49,6 +51,64 @@ std::string FixtureText() {
     std::ostringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// The objects only the first level has (each with everything under it): the hints, arrows,
+// highlights and faders of its tutorial, and the booster panel's tutorial row.
+const std::vector<std::string> kTutorialObjects = {
+    "BoosterCanvas/X2Arrow",
+    "BuyStationHint",
+    "Kitchen/Dish_01/BuySpot/AlarmMark",
+    "Kitchen/Dish_01/Stations/Station_0/Box/Hand",
+    "LevelsCanvas/PanelLevels/Window/FinishArrow",
+    "ShopCanvas/BoosterPanel/Window/ImageArrowInBooster",
+    "ShopCanvas/BoosterPanel/Window/TutorLayer/Frame",
+    "ShopCanvas/BottomBar/BoosterArrow",
+    "ShopCanvas/BottomBar/BoosterHighlight",
+    "ShopCanvas/BottomBar/BtnLevel/LevelArrow",
+    "ShopCanvas/BottomBar/LevelsArrow",
+    "ShopCanvas/BottomBar/LevelsHighlight",
+    "TipArrow",
+    "TipFader",
+    "Tutorial",
+    "TutorialCanvas",
+    "TutorialFaderCanvas",
+};
+
+// The one component the tutorial adds to a shared object: the first gift box marks its step.
+const std::string kTutorialBox = "Kitchen/Dish_01/Stations/Station_0/Box#0";
+const std::string kTutorialBoxComponent = "TutorGiftBoxStation";
+
+// Where the tutorial changes the shared sections, in dump order: the plain components swapped
+// for the tutorial's (their own values otherwise kept), the x2 button hidden and bound to the
+// tutorial's close, the recommendation off, the bottom bar hidden (its progress fill has not
+// drawn itself yet), the booster panel's fader and tutorial row on, the level list arrow, and
+// the buttons that also report to the tutorial.
+const std::vector<std::string> kTutorialDifferences = {
+    "BoosterCanvas/BtnX2#0.active",
+    "BoosterCanvas/BtnX2#0.components[3].fields.onClick",
+    "Boosters/BoosterRecommendation#0.components[1].fields.isActiveRecomendBoosters",
+    "Chefs#0.components[1].fields.chefs[0].component",
+    "Chefs/Chef_0#0.components[1].type",
+    "Kitchen/Dish_01/BuySpot#0.components[3].type",
+    "Kitchen/Dish_01/Stations/Station_1/Box#0.components[3].type",
+    "LevelProgressManager#0.components[1].fields.TutorArrow",
+    "LevelsCanvas/PanelLevels/Window/BtnFinish#0.components[2].fields.onClick",
+    "PanelsCanvas/BuyPanel_dish_01/BuyButton#0.components[2].fields.onClick",
+    "ShopCanvas/BoosterPanel/FaderInBoosters#0.active",
+    "ShopCanvas/BoosterPanel/Window/BtnClose#0.components[2].fields.onClick",
+    "ShopCanvas/BoosterPanel/Window/TutorLayer#0.active",
+    "ShopCanvas/BottomBar#0.active",
+    "ShopCanvas/BottomBar/BtnBooster#0.components[2].fields.onClick",
+    "ShopCanvas/BottomBar/BtnLevel#0.components[2].fields.onClick",
+    "ShopCanvas/BottomBar/LevelProgress/Fill#0.components[0].fields.anchorMax[0]",
+};
+
+bool IsTutorialObject(const std::string& key) {
+    std::string path = key.substr(0, key.rfind('#'));
+    for (const std::string& root : kTutorialObjects)
+        if (path == root || path.rfind(root + "/", 0) == 0) return true;
+    return false;
 }
 
 class LevelSections : public EngineFixture {
@@ -124,6 +184,45 @@ class LevelSections : public EngineFixture {
         }
     }
 
+    // The first level's dump made comparable with another level's, and the differences that
+    // remain: its tutorial objects must be exactly the extra ones (all of them present), its
+    // added component is taken off the gift box, and a swapped component keeps only the fields
+    // of the plain one it replaces, so that a changed or lost value of the plain one still shows.
+    static std::vector<std::string> FirstLevelDifferences(
+        std::map<std::string, ojson> first, const std::map<std::string, ojson>& other) {
+        std::vector<std::string> extra, missing, differences;
+        for (auto& [k, v] : first)
+            if (!other.count(k)) extra.push_back(k);
+        for (auto& [k, v] : other)
+            if (!first.count(k)) missing.push_back(k);
+        EXPECT_EQ(missing, std::vector<std::string>{});
+        for (const std::string& k : extra) EXPECT_TRUE(IsTutorialObject(k)) << k;
+        for (const std::string& root : kTutorialObjects)
+            EXPECT_TRUE(first.count(root + "#0")) << root;
+
+        ojson& box = first[kTutorialBox]["components"];
+        size_t before = box.size();
+        for (size_t i = 0; i < box.size(); ++i)
+            if (box[i]["type"] == kTutorialBoxComponent) box.erase(i--);
+        EXPECT_EQ(box.size() + 1, before) << kTutorialBox;
+
+        for (auto& [k, v] : first) {
+            auto it = other.find(k);
+            if (it == other.end()) continue;
+            ojson& mine = v["components"];
+            const ojson& theirs = it->second["components"];
+            for (size_t i = 0; i < mine.size() && i < theirs.size(); ++i) {
+                if (mine[i]["type"] == theirs[i]["type"]) continue;
+                ojson kept = ojson::object();
+                for (auto& [field, value] : mine[i]["fields"].items())
+                    if (theirs[i]["fields"].contains(field)) kept[field] = value;
+                if (kept.size() == theirs[i]["fields"].size()) mine[i]["fields"] = kept;
+            }
+            Diff(v, it->second, k, differences);
+        }
+        return differences;
+    }
+
     eng::GameObject& Find(const std::string& path) {
         eng::GameObject* go = engine().FindByPath(path);
         if (!go) throw std::runtime_error("no object " + path);
@@ -160,23 +259,20 @@ TEST_F(LevelSections, ASecondLevelBuiltFromTheSectionsDiffersOnlyWhereItsFileSay
     Open("Level2Sections");
     std::map<std::string, ojson> second = Dump();
 
-    std::vector<std::string> keysFirst, keysSecond, differences;
-    for (auto& [k, v] : first) keysFirst.push_back(k);
-    for (auto& [k, v] : second) keysSecond.push_back(k);
-    ASSERT_EQ(keysFirst, keysSecond);  // the same objects under the same names
-    for (auto& [k, v] : first) Diff(v, second[k], k, differences);
-
     const std::string panels = "StationPurchaseUIManager#0.components[1].fields";
-    EXPECT_EQ(differences, (std::vector<std::string>{
-                               "BoosterCanvas/BtnX2#0.components[3].fields.onClick",
-                               "CurrencyManager#0.components[1].fields.coins",
-                               "Kitchen/Menu#0.components[1].fields.currentLevelFolder",
-                               "Kitchen/Menu#0.components[1].fields.maxLevelsForStations",
-                               panels + ".stationPurchasePanels[0].purchaseCost",
-                               panels + ".stationPurchasePanels[1].purchaseCost",
-                               panels + ".stationPurchasePanels[2].purchaseCost",
-                               panels + ".stationPurchasePanels[3].purchaseCost",
-                           }));
+    std::vector<std::string> expected = {
+        "CurrencyManager#0.components[1].fields.coins",
+        "Kitchen/Menu#0.components[1].fields.currentLevelFolder",
+        "Kitchen/Menu#0.components[1].fields.maxLevelsForStations",
+        panels + ".stationPurchasePanels[0].purchaseCost",
+        panels + ".stationPurchasePanels[1].purchaseCost",
+        panels + ".stationPurchasePanels[2].purchaseCost",
+        panels + ".stationPurchasePanels[3].purchaseCost",
+    };
+    // The x2 button's binding is among the tutorial's differences as well as the fixture's own.
+    expected.insert(expected.end(), kTutorialDifferences.begin(), kTutorialDifferences.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FirstLevelDifferences(first, second), expected);
 }
 
 TEST_F(LevelSections, TheGamesNextLevelsDifferFromTheFirstOnlyInTheirOwnValues) {
@@ -200,13 +296,20 @@ TEST_F(LevelSections, TheGamesNextLevelsDifferFromTheFirstOnlyInTheirOwnValues) 
         SCOPED_TRACE(level);
         Open(level);
         std::map<std::string, ojson> next = Dump();
-        std::vector<std::string> keysFirst, keysNext, differences;
-        for (auto& [k, v] : first) keysFirst.push_back(k);
-        for (auto& [k, v] : next) keysNext.push_back(k);
-        ASSERT_EQ(keysFirst, keysNext);  // the same objects: no section of its own
-        for (auto& [k, v] : first) Diff(v, next[k], k, differences);
+        // The same objects but the tutorial's: no section of its own.
+        std::vector<std::string> differences = FirstLevelDifferences(first, next);
+        // Every tutorial difference is there (or a part of it, where the next level's value has
+        // the same shape): the next levels play with the plain components.
+        auto within = [](const std::string& d, const std::string& t) {
+            return d == t || d.rfind(t + ".", 0) == 0 || d.rfind(t + "[", 0) == 0;
+        };
+        for (const std::string& t : kTutorialDifferences)
+            EXPECT_TRUE(std::any_of(differences.begin(), differences.end(),
+                                    [&](const std::string& d) { return within(d, t); }))
+                << t;
         for (const std::string& d : differences) {
-            bool allowed = false;
+            bool allowed = std::any_of(kTutorialDifferences.begin(), kTutorialDifferences.end(),
+                                       [&](const std::string& t) { return within(d, t); });
             for (const std::string& prefix : own) allowed = allowed || d.rfind(prefix, 0) == 0;
             EXPECT_TRUE(allowed) << d;
             // Of the dishes, only the levels that bring stars and stations.
