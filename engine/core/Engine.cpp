@@ -69,6 +69,7 @@ Engine* Engine::TryCurrent() { return g_current; }
 // The frame.
 
 void Engine::Tick(float dt) {
+    profile_.BeginFrame(FrameStage::Input);
     if (!(dt >= 0)) dt = 0;  // NaN or negative frame times count as no time
     float gameDt = paused_ ? 0.0f : dt;
     ++Time::frame_;
@@ -79,25 +80,38 @@ void Engine::Tick(float dt) {
     if (onAdvance) onAdvance(dt);
 
     for (auto& s : systems_) Guard(nullptr, "input", [&] { s->BeginFrame(); });
+    profile_.Switch(FrameStage::MainThread);
     workers_.FinishBetweenFrames();  // tasks started before this frame, outside any frame
     mainQueue_.Drain();
     scheduler_.RunRealtimeDelays();
+    profile_.Switch(FrameStage::PointerEvents);
     for (auto& s : systems_) Guard(nullptr, "pointer events", [&] { s->PointerEvents(); });
+    profile_.Switch(FrameStage::Starts);
     RunStarts();
+    profile_.Switch(FrameStage::Update);
     DispatchFrameCallback<false>();
+    profile_.Switch(FrameStage::DelayedCalls);
     scheduler_.RunInvokes();
+    profile_.Switch(FrameStage::Routines);
     scheduler_.RunRoutines();
+    profile_.Switch(FrameStage::Animation);
     for (auto& s : systems_) Guard(nullptr, "animation", [&] { s->Animate(gameDt); });
+    profile_.Switch(FrameStage::LateUpdate);
     DispatchFrameCallback<true>();
+    profile_.Switch(FrameStage::Painting);
     if (onRender) Guard(nullptr, "render", [this] { onRender(); });
     for (auto& s : systems_) Guard(nullptr, "end of frame", [&] { s->EndFrame(); });
+    profile_.Switch(FrameStage::Destroys);
     FlushDestroys();
     if (hasPendingScene_) {
+        profile_.Switch(FrameStage::SceneLoad);
         hasPendingScene_ = false;
         std::string name = std::move(pendingScene_);
         LoadSceneNow(name);
     }
+    profile_.Switch(FrameStage::MainThread);
     workers_.FinishBetweenFrames();
+    profile_.EndFrame();
 }
 
 // The lists hold exactly the behaviours to call, so a pass reads nothing of a behaviour but what

@@ -13,6 +13,7 @@
 
 #include "engine/core/BehaviourList.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -98,6 +99,8 @@ class Engine {
     bool LoadSceneNow(const std::string& name);
 
     Scheduler& scheduler() { return scheduler_; }  // routines, delayed calls, real-time delays
+    // The time of each stage of the frame, measured while it is switched on.
+    FrameProfile& profile() { return profile_; }
     MainThreadQueue& mainThread() { return mainQueue_; }
     WorkerTasks& workers() { return workers_; }
 
@@ -166,6 +169,7 @@ class Engine {
     std::vector<Behaviour*> startsRunning_;  // the Starts of this frame, while they run
     std::vector<Object*> destroyQueue_;
     Scheduler scheduler_;
+    FrameProfile profile_;
     uint64_t nextSeq_ = 1;
     std::string pendingScene_;
     bool hasPendingScene_ = false;

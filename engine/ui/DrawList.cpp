@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -38,6 +39,7 @@ void AppendBatch(const UiBatch& batch, std::vector<DrawItem>& out, bool screenSp
 }  // namespace
 
 DrawList DrawList::Build(Engine& engine) {
+    ProfileScope timing(FrameStage::DrawList);
     DrawList list;
     std::vector<UiBatch> batches = UiCollector::Collect(engine);
     HierarchyOrder order(engine);
