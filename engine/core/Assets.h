@@ -3,6 +3,7 @@
 // front end as an emoji glyph, a simple shape, a few shapes laid over each other (the back of a
 // head: hair, ears, a hat) or a few flat polygons (a flag); a clip is synthesised from a short
 // recipe.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,53 +21,58 @@ struct SpriteLayer {
     std::string shape = "circle";  // "rect", "round" or "circle"
     Color color{1, 1, 1, 1};
     Rect box{0, 0, 1, 1};
-    // One flat-coloured convex piece of a drawn picture. Points lie in the picture's box, from (0,
-    // 0) at its lower-left to (1, 1) at its upper-right.
-    struct SpritePolygon {
-        Color color{1, 1, 1, 1};
-        std::vector<Vec2> points;
-    };
+};
 
-    struct Sprite {
-        std::string name;
-        Vec2 size{1, 1};    // world units at scale 1 (pixels per unit come from the canvas for UI)
-        std::string emoji;  // drawn as this glyph when set
-        std::string shape = "rect";  // "rect", "round", "circle" otherwise
-        Color color{};
-        // When there are layers, the picture is these shapes back to front in place of `shape`.
-        std::vector<SpriteLayer> layers{};
-        // When set, the picture is these pieces, drawn in order over one another.
-        std::vector<SpritePolygon> polygons{};
-    };
+// One flat-coloured convex piece of a drawn picture. Points lie in the picture's box, from (0, 0)
+// at its lower-left to (1, 1) at its upper-right.
+struct SpritePolygon {
+    Color color{1, 1, 1, 1};
+    std::vector<Vec2> points;
+};
 
-    struct AudioClip {
-        std::string name;
-        float length = 0.2f;          // seconds
-        std::string recipe = "beep";  // how the desktop front end synthesises it
-        float frequency = 660;
-        bool music = false;
-    };
+struct Sprite {
+    std::string name;
+    Vec2 size{1, 1};    // world units at scale 1 (pixels per unit come from the canvas for UI)
+    std::string emoji;  // drawn as this glyph when set
+    std::string shape = "rect";  // "rect", "round", "circle" otherwise
+    Color color{};
+    // When there are layers, the picture is these shapes back to front in place of `shape`.
+    std::vector<SpriteLayer> layers{};
+    // When set, the picture is these pieces, drawn in order over one another.
+    std::vector<SpritePolygon> polygons{};
+};
 
-    class Assets {
-      public:
-        // Reads assets/sprites.json and assets/sounds.json once; missing files leave no assets.
-        static void LoadDefaults();
-        // Adds the entries of one list; a bad entry is left out, logged with the file and JSON
-        // path.
-        static void ReadSpriteList(const std::filesystem::path& file);
-        static void ReadSoundList(const std::filesystem::path& file);
-        static const Sprite* GetSprite(std::string_view name);
-        static const AudioClip* GetClip(std::string_view name);
-        static const Sprite& AddSprite(Sprite s);
-        static const AudioClip& AddClip(AudioClip c);
-        static std::string AssetsDir();
-        // Forgets every sprite and clip; the next lookup reads the lists again.
-        static void Reset();
+struct AudioClip {
+    std::string name;
+    float length = 0.2f;          // seconds
+    std::string recipe = "beep";  // how the desktop front end synthesises it
+    float frequency = 660;
+    bool music = false;
+};
 
-      private:
-        static inline std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
-        static inline std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
-        static inline bool loaded_ = false;
-    };
+class Assets {
+  public:
+    // Reads assets/sprites.json and assets/sounds.json once; missing files leave no assets.
+    static void LoadDefaults();
+    // Adds the entries of one list; a bad entry is left out, logged with the file and JSON path.
+    static void ReadSpriteList(const std::filesystem::path& file);
+    static void ReadSoundList(const std::filesystem::path& file);
+    static const Sprite* GetSprite(std::string_view name);
+    static const AudioClip* GetClip(std::string_view name);
+    static const Sprite& AddSprite(Sprite s);
+    // Grows whenever a sprite name is added, so a holder of looked-up sprites knows when a name
+    // that had none may have one now (a sprite replaced under its name stays where it was).
+    static uint64_t SpriteNamesVersion() { return spriteNames_; }
+    static const AudioClip& AddClip(AudioClip c);
+    static std::string AssetsDir();
+    // Forgets every sprite and clip; the next lookup reads the lists again.
+    static void Reset();
+
+  private:
+    static inline std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
+    static inline std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
+    static inline bool loaded_ = false;
+    static inline uint64_t spriteNames_ = 0;
+};
 
 }  // namespace eng
