@@ -28,7 +28,8 @@ std::string Describe(const Object* who) {
         std::string type = c->TypeName();
         return c->gameObject().name + " (" + type + ")";
     }
-    return who->name;
+    if (auto* go = dynamic_cast<const GameObject*>(who)) return go->name;
+    return "object";
 }
 }  // namespace
 

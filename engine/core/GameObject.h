@@ -22,6 +22,7 @@ class GameObject final : public Object {
     ~GameObject() override;
 
     Transform& transform() const { return *transform_; }
+    std::string name;
     std::string tag = "Untagged";
     int layer = 0;
     bool CompareTag(std::string_view t) const { return tag == t; }
