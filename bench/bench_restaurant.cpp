@@ -303,3 +303,8 @@ BENCHMARK(BM_BusyLevel1Profile)->Unit(benchmark::kMicrosecond)->Iterations(3600)
 #endif
 
 }  // namespace
+
+// The reference build has no shared benchmark main.
+#if !__has_include("bench/support/BenchMain.cpp")
+BENCHMARK_MAIN();
+#endif

@@ -110,6 +110,7 @@ class Engine {
     Scheduler& scheduler() { return scheduler_; }  // routines, delayed calls, real-time delays
     // The time of each stage of the frame, measured while it is switched on.
     FrameProfile& profile() { return profile_; }
+    const FrameProfile& profile() const { return profile_; }
     MainThreadQueue& mainThread() { return mainQueue_; }
     WorkerTasks& workers() { return workers_; }
 

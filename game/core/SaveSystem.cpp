@@ -341,9 +341,10 @@ GameData SaveSystem::LoadGameData() {
     return std::move(r.data);
 }
 
-bool SaveSystem::WriteFile(const std::string& path, std::string_view bytes, const char* what) {
+bool SaveSystem::WriteFile(const std::string& path, std::string_view bytes, const char* what,
+                           bool sync) {
     try {
-        eng::AtomicFile::WriteAtomic(path, bytes, syncWrites_);
+        eng::AtomicFile::WriteAtomic(path, bytes, sync && syncWrites_);
         return true;
     } catch (const std::exception& e) {
         eng::Debug::LogError(std::string("Could not write the ") + what + " " + Quoted(path) +
@@ -383,7 +384,8 @@ bool SaveSystem::SaveGameData(const GameData& data) {
     }
     const std::string plain = data.ToJsonText();
     if (!WriteFile(saveFilePath, EncryptDecrypt(plain), "save file")) return false;
-    return WriteFile(unencryptedSaveFilePath, plain, "plain copy of the save");
+    // The plain copy is never read back: replaced atomically, it need not wait for the device.
+    return WriteFile(unencryptedSaveFilePath, plain, "plain copy of the save", false);
 }
 
 bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
@@ -394,7 +396,7 @@ bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
         eng::Debug::LogError(std::string("Could not save the game: ") + e.what());
         return false;
     }
-    return WriteFile(unencryptedSaveFilePath, data.ToJsonText(), "plain copy of the save");
+    return WriteFile(unencryptedSaveFilePath, data.ToJsonText(), "plain copy of the save", false);
 }
 
 void SaveSystem::ClearSaveFile() {
