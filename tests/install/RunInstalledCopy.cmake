@@ -33,7 +33,7 @@ execute_process(COMMAND ${program} --headless --quiet --frames 300 --scene Level
                 WORKING_DIRECTORY ${cwd} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 file(REMOVE_RECURSE ${cwd})
 file(REMOVE_RECURSE ${WORK_DIR})
-if(NOT rc EQUAL 0 OR NOT out MATCHES "Ran 300 frames of 'Level_1' headless")
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Ran 300 frames headless .*, ending in 'Level_1'")
   message(FATAL_ERROR "the installed copy did not run (exit ${rc}):\n${out}\n${err}")
 endif()
 message(STATUS "${out}")

@@ -173,7 +173,11 @@ class OwnPicker : public LevelScene {
     }
     std::string Marks() {
         std::string s;
-        for (int i = 0; i < 5; ++i) s += Find("M" + std::to_string(i)).activeSelf() ? '1' : '0';
+        for (int i = 0; i < 5; ++i) {
+            std::string name = "M";
+            name += std::to_string(i);  // appended: GCC 12 sees a false overlap in "M" + ...
+            s += Find(name).activeSelf() ? '1' : '0';
+        }
         return s;
     }
     void Click(int button) {
