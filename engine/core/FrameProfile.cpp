@@ -30,6 +30,10 @@ constexpr const char* kNames[] = {"time and input",
                                   "scene load",
                                   "saves"};
 static_assert(std::size(kNames) == FrameProfile::kStages);
+
+// Set on the thread that runs the profiled frames: a save read on a worker thread is no stage of
+// any frame, and must not touch the record the frame thread writes.
+thread_local bool t_runsFrames = false;
 }  // namespace
 
 void FrameProfile::SetEnabled(bool on) {
@@ -55,6 +59,7 @@ void FrameProfile::Charge(int64_t now) {
 
 void FrameProfile::BeginFrameSlow(FrameStage first) {
     // A stage left open by a frame that did not finish is closed here, without the time between.
+    t_runsFrames = true;
     depth_ = 0;
     Push(first);
 }
@@ -129,6 +134,7 @@ std::string FrameProfile::Table() const {
 }
 
 FrameProfile* FrameProfile::Active() {
+    if (!t_runsFrames) return nullptr;
     Engine* e = Engine::TryCurrent();
     return e && e->profile().enabled() ? &e->profile() : nullptr;
 }

@@ -71,8 +71,8 @@ class FrameProfile {
     // One line per stage with its mean and worst per frame, then the whole frame.
     std::string Table() const;
 
-    // The current engine's profile while it is on, else null: for the stages timed outside the
-    // frame driver (saves, draw lists).
+    // The current engine's profile while it is on and the caller is the thread that runs its
+    // frames, else null: for the stages timed outside the frame driver (saves, draw lists).
     static FrameProfile* Active();
 
   private:

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
@@ -272,6 +273,7 @@ void SaveSystem::WarnRepairs(std::string_view bytes, const std::vector<std::stri
 }
 
 SaveSystem::LoadResult SaveSystem::TryLoadGameData() {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     try {
         EnsurePaths();
     } catch (const std::exception& e) {
@@ -369,6 +371,7 @@ bool SaveSystem::WritesClosed() {
 }
 
 bool SaveSystem::SaveGameData(const GameData& data) {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return false;
     try {
         EnsurePaths();
@@ -389,6 +392,7 @@ bool SaveSystem::SaveGameData(const GameData& data) {
 }
 
 bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return false;
     try {
         EnsurePaths();
@@ -400,6 +404,7 @@ bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
 }
 
 void SaveSystem::ClearSaveFile() {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return;
     try {
         EnsurePaths();
@@ -412,6 +417,7 @@ void SaveSystem::ClearSaveFile() {
 }
 
 bool SaveSystem::SaveLevelName(std::string_view levelName, int32_t diamonds) {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return false;
     try {
         EnsurePaths();
