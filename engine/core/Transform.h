@@ -39,7 +39,7 @@ class Transform : public Component {
     // transforms leave the component arena's size classes to the behaviours, so that those of one
     // type stay side by side for the frame's dispatch.
     static void* operator new(std::size_t size) { return ::operator new(size); }
-    static void operator delete(void* p, std::size_t size) noexcept { ::operator delete(p, size); }
+    static void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
 
   private:
     friend class GameObject;
