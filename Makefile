@@ -69,6 +69,7 @@ fuzz: fuzz-build
 
 bench: build-release
 	@set -e; for b in build/release/bench_*; do if [ -x "$$b" ]; then "$$b"; fi; done
+	@python3 scripts/bench_goals.py
 
 # A folder that runs from anywhere: PREFIX/bin/restaurant and PREFIX/share/restaurant/assets.
 install: build-release

@@ -42,7 +42,10 @@ constexpr const char* kUsage =
     "  --start-time TIME     the wall clock's start, ISO 8601 UTC such as 2026-05-01T12:00:00Z\n"
     "                        (headless and screenshot runs)\n"
     "  --time-zone +HH:MM    the local zone's offset from UTC (default UTC; headless and\n"
-    "                        screenshot runs)\n";
+    "                        screenshot runs)\n"
+    "  --durable-saves       make each save reach the disk before it counts, as the window\n"
+    "                        always does (headless and screenshot runs skip the syncs)\n"
+    "  --profile             time each stage of every frame; print the mean and worst at exit\n";
 // After the local services' options.
 constexpr const char* kUsageEnd =
     "  --debug               show the developer's tools in the game (the money panel)\n"
@@ -64,6 +67,8 @@ struct Options {
     unsigned seed = 12345;
     std::optional<eng::DateTime> startUtc;
     std::optional<int> utcOffsetMinutes;
+    bool durableSaves = false;
+    bool profile = false;
     bool quiet = false;
     bool verbose = false;
     bool debug = false;
@@ -119,6 +124,8 @@ eng::RunSettings RepeatableRun(const Options& o) {
     if (o.startUtc) s.startUtc = o.startUtc;
     s.utcOffsetMinutes = o.utcOffsetMinutes.value_or(0);
     s.debugTools = o.debug;
+    s.durableWrites = o.durableSaves;
+    s.profile = o.profile;
     s.resetGame = game::ResetGameStatics;
     return s;
 }
@@ -142,6 +149,10 @@ bool OpenDataFolder(eng::LogFile& log) {
     return false;
 }
 
+void PrintProfile(const eng::Engine& engine) {
+    if (engine.profile().enabled()) std::fputs(engine.profile().Table().c_str(), stdout);
+}
+
 int RunHeadless(const Options& o) {
     eng::HeadlessOptions ho;
     static_cast<eng::RunSettings&>(ho) = RepeatableRun(o);
@@ -153,6 +164,7 @@ int RunHeadless(const Options& o) {
                                  std::cout, std::cerr);
         if (int code = script.RunFile(o.script); code != 0) return code;
         runner.engine().Quit();
+        PrintProfile(runner.engine());
         std::printf("Played %s headless: %lld frames (%.1f s of game time), ending in %s.\n",
                     o.script.c_str(), script.framesRun(),
                     static_cast<double>(script.framesRun()) * runner.step(),
@@ -164,6 +176,7 @@ int RunHeadless(const Options& o) {
     runner.engine().Quit();
     std::printf("Ran %d frames headless (%.1f s of game time), ending in %s.\n", frames,
                 frames * runner.step(), WhereItStopped().c_str());
+    PrintProfile(runner.engine());
     return 0;
 }
 
@@ -191,6 +204,10 @@ int main(int argc, char** argv) {
             o.verbose = true;
         } else if (a == "--debug") {
             o.debug = true;
+        } else if (a == "--durable-saves") {
+            o.durableSaves = true;
+        } else if (a == "--profile") {
+            o.profile = true;
         } else if (a == "--frames") {
             const char* v = value();
             if (!v || !ParseInt(v, 0, 100000000, n))
@@ -269,6 +286,7 @@ int main(int argc, char** argv) {
             so.run = eng::RunSettings::Window();
             so.run.dataDir = o.dataDir;
             so.run.debugTools = o.debug;
+            so.run.profile = o.profile;
             so.run.resetGame = game::ResetGameStatics;
         }
         return eng::RunSdl(so);

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the game needs to build, test and play; quiet and quick when
 # everything is already there. clang and its sanitizer runtimes build the ThreadSanitizer tests
-# and the fuzz target; GMP is only the money benchmark's yardstick. Needs only bash, dpkg and apt
-# (every Debian has them); as a user other than root it goes through sudo, and says what to do
-# when there is no sudo.
+# and the fuzz target; GMP is only the money benchmark's yardstick; python3 measures the
+# benchmarks' goals. Needs only bash, dpkg and apt (every Debian has them); as a user other than
+# root it goes through sudo, and says what to do when there is no sudo.
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build clang-14 libclang-rt-14-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-noto-color-emoji
   nlohmann-json3-dev libboost-dev libcurl4-openssl-dev
-  libgtest-dev libbenchmark-dev libgmp-dev
+  libgtest-dev libbenchmark-dev libgmp-dev python3
 )
 missing=()
 for p in "${packages[@]}"; do

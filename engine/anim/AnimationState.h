@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/CharacterMotion.h"
 #include "engine/anim/SkeletonData.h"
 
 namespace eng {
@@ -37,6 +38,9 @@ class AnimationState {
   private:
     const SkeletonData* data_;
     TrackEntry track0_;
+    // The motion of the animation last applied, worked out from its name when it changes.
+    const SkeletonData::Animation* motionOf_ = nullptr;
+    CharacterMotion::Motion motion_ = CharacterMotion::Motion::Still;
     int applies_ = 0;
 };
 

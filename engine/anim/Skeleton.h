@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/CharacterMotion.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/Skin.h"
 #include "engine/core/Math.h"
@@ -35,17 +36,31 @@ class Skeleton {
     void SetSlotsToSetupPose();
     const Skin::Part* Attachment(int slot) const;
 
-    // Written by the animation state when it is applied.
-    void SetPose(std::vector<PosedPart> parts) { pose_ = std::move(parts); }
+    // Poses the parts for `motion` at these waves, in place (the animation state applies it). The
+    // parts' names, pictures and roles are worked out again only when the slots' parts change,
+    // the character turns its back or turns round, or sprite names were added.
+    void Pose(CharacterMotion::Motion motion, const CharacterMotion::Waves& waves);
     const std::vector<PosedPart>& pose() const { return pose_; }
 
     int setupPoseCount() const { return setupPoses_; }
 
   private:
+    // What stays the same from frame to frame of one part of the pose.
+    struct PartSource {
+        Vec2 place;  // the slot's place plus the part's offset
+        Vec2 size;   // before the motion scales it
+        CharacterMotion::Role role;
+    };
+    void Dress(bool back);
+
     const SkeletonData* data_;
     std::optional<Skin> skin_;
     std::vector<std::optional<Skin::Part>> attachments_;
     std::vector<PosedPart> pose_;
+    std::vector<PartSource> sources_;  // one per part of the pose
+    bool dressed_ = false;             // pose_ and sources_ show the current attachments
+    bool dressedBack_ = false;
+    uint64_t dressedSpriteNames_ = 0;
     int setupPoses_ = 0;
 };
 

@@ -219,7 +219,10 @@ void Assets::Reset() {
 
 const Sprite& Assets::AddSprite(Sprite s) {
     auto& slot = sprites_[s.name];
-    if (!slot) slot = std::make_unique<Sprite>();
+    if (!slot) {
+        slot = std::make_unique<Sprite>();
+        ++spriteNames_;
+    }
     *slot = std::move(s);  // replaced in place, so pointers held by components stay valid
     return *slot;
 }

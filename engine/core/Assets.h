@@ -3,6 +3,7 @@
 // front end as an emoji glyph, a simple shape, or a list of pieces laid over each other (the back
 // of a head: hair, ears, a hat; a flag; a stove with its dish); a clip is synthesised from a short
 // recipe.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -53,6 +54,9 @@ class Assets {
     static const Sprite* GetSprite(std::string_view name);
     static const AudioClip* GetClip(std::string_view name);
     static const Sprite& AddSprite(Sprite s);
+    // Grows whenever a sprite name is added, so a holder of looked-up sprites knows when a name
+    // that had none may have one now (a sprite replaced under its name stays where it was).
+    static uint64_t SpriteNamesVersion() { return spriteNames_; }
     static const AudioClip& AddClip(AudioClip c);
     static std::string AssetsDir();
     // Forgets every sprite and clip; the next lookup reads the lists again.
@@ -62,6 +66,7 @@ class Assets {
     static inline std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
     static inline std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips_;
     static inline bool loaded_ = false;
+    static inline uint64_t spriteNames_ = 0;
 };
 
 }  // namespace eng

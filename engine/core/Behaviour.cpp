@@ -30,8 +30,8 @@ Coroutine Behaviour::StartCoroutine(Routine routine) {
     if (routine.Done()) {
         // It ended within this call; one that failed there is reported like any failed step.
         Routine::Handle h = routine.Release();
-        if (h && h.promise().error)
-            Engine::Current().ReportException(this, "routine", h.promise().error);
+        if (h && h.promise().state->error)
+            Engine::Current().ReportException(this, "routine", h.promise().state->error);
         if (h) h.destroy();
         return {};
     }

@@ -68,6 +68,7 @@ GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent,
         auto* p = static_cast<Transform*>(remap.at(srcParent));
         copies[i]->transform_->parent_ = p;
         p->children_.push_back(copies[i]->transform_);
+        engine.ObjectsChanged();
     }
     // Field values, with references into the copied tree moved onto the copies.
     auto resolve = [&remap](const nlohmann::ordered_json& v, std::string& error) -> Object* {
@@ -99,10 +100,12 @@ GameObject& Cloner::Instantiate(const GameObject& original, Transform* parent,
             Vec3 world = original.transform().position();
             root.transform_->parent_ = parent;
             parent->children_.push_back(root.transform_);
+            engine.ObjectsChanged();
             root.transform_->SetPosition(world);
         } else {
             root.transform_->parent_ = parent;
             parent->children_.push_back(root.transform_);
+            engine.ObjectsChanged();
         }
     } else if (worldPositionStays) {
         root.transform_->localPosition = original.transform().position();

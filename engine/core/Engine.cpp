@@ -15,6 +15,7 @@ namespace eng {
 
 namespace {
 Engine* g_current = nullptr;
+uint64_t g_objectsChanges = 0;  // shared by all engines, so no two states share a version
 
 // Pre-order list of a tree: the object, then its children in order.
 void CollectTree(GameObject& go, std::vector<GameObject*>& out) {
@@ -28,7 +29,8 @@ std::string Describe(const Object* who) {
         std::string type = c->TypeName();
         return c->gameObject().name + " (" + type + ")";
     }
-    return who->name;
+    if (auto* go = dynamic_cast<const GameObject*>(who)) return go->name;
+    return "object";
 }
 }  // namespace
 
@@ -69,6 +71,7 @@ Engine* Engine::TryCurrent() { return g_current; }
 // The frame.
 
 void Engine::Tick(float dt) {
+    profile_.BeginFrame(FrameStage::Input);
     if (!(dt >= 0)) dt = 0;  // NaN or negative frame times count as no time
     float gameDt = paused_ ? 0.0f : dt;
     ++Time::frame_;
@@ -79,25 +82,38 @@ void Engine::Tick(float dt) {
     if (onAdvance) onAdvance(dt);
 
     for (auto& s : systems_) Guard(nullptr, "input", [&] { s->BeginFrame(); });
+    profile_.Switch(FrameStage::MainThread);
     workers_.FinishBetweenFrames();  // tasks started before this frame, outside any frame
     mainQueue_.Drain();
     scheduler_.RunRealtimeDelays();
+    profile_.Switch(FrameStage::PointerEvents);
     for (auto& s : systems_) Guard(nullptr, "pointer events", [&] { s->PointerEvents(); });
+    profile_.Switch(FrameStage::Starts);
     RunStarts();
+    profile_.Switch(FrameStage::Update);
     DispatchFrameCallback<false>();
+    profile_.Switch(FrameStage::DelayedCalls);
     scheduler_.RunInvokes();
+    profile_.Switch(FrameStage::Routines);
     scheduler_.RunRoutines();
+    profile_.Switch(FrameStage::Animation);
     for (auto& s : systems_) Guard(nullptr, "animation", [&] { s->Animate(gameDt); });
+    profile_.Switch(FrameStage::LateUpdate);
     DispatchFrameCallback<true>();
+    profile_.Switch(FrameStage::Painting);
     if (onRender) Guard(nullptr, "render", [this] { onRender(); });
     for (auto& s : systems_) Guard(nullptr, "end of frame", [&] { s->EndFrame(); });
+    profile_.Switch(FrameStage::Destroys);
     FlushDestroys();
     if (hasPendingScene_) {
+        profile_.Switch(FrameStage::SceneLoad);
         hasPendingScene_ = false;
         std::string name = std::move(pendingScene_);
         LoadSceneNow(name);
     }
+    profile_.Switch(FrameStage::MainThread);
     workers_.FinishBetweenFrames();
+    profile_.EndFrame();
 }
 
 // The lists hold exactly the behaviours to call, so a pass reads nothing of a behaviour but what
@@ -198,7 +214,48 @@ void Engine::ReportException(const Object* who, const char* what, const std::exc
 // ---------------------------------------------------------------------------------------------
 // Objects and their lifecycle.
 
+void Engine::ObjectsChanged() { objectsVersion_ = ++g_objectsChanges; }
+
+const std::vector<Component*>& Engine::ObjectsOfType(uint32_t type,
+                                                     bool (*matches)(Component*)) const {
+    if (type >= lookups_.size()) lookups_.resize(type + 1);
+    TypeLookup& l = lookups_[type];
+    if (l.version == objectsVersion_ && objectsVersion_ != 0) return l.found;
+    l.found.clear();
+    for (GameObject* go : order_) {
+        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
+        for (auto& c : go->components_)
+            if (c->IsAlive() && matches(c.get())) l.found.push_back(c.get());
+    }
+    l.version = objectsVersion_;
+    return l.found;
+}
+
+int Engine::HierarchyIndexOf(const GameObject& go) const {
+    if (hierarchyListed_ != objectsVersion_ || objectsVersion_ == 0) {
+        int next = 0;
+        // Pre-order, by an explicit stack: roots in scene order, children in order.
+        std::vector<const GameObject*> stack;
+        for (const GameObject* root : order_) {
+            if (!root->IsAlive() || root->transform().parent()) continue;
+            stack.push_back(root);
+            while (!stack.empty()) {
+                const GameObject* g = stack.back();
+                stack.pop_back();
+                g->hierarchyIndex_ = next++;
+                g->hierarchyListed_ = objectsVersion_;
+                const auto& kids = g->transform().children();
+                for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+                    if ((*it)->gameObject().IsAlive()) stack.push_back(&(*it)->gameObject());
+            }
+        }
+        hierarchyListed_ = objectsVersion_;
+    }
+    return go.hierarchyListed_ == hierarchyListed_ ? go.hierarchyIndex_ : -1;
+}
+
 void Engine::Register(GameObject& go) {
+    ObjectsChanged();
     go.seq_ = nextSeq_++;
     owned_[&go] = std::unique_ptr<GameObject>(&go);
     order_.push_back(&go);
@@ -248,7 +305,7 @@ void Engine::RefreshFrameLists(Behaviour& b) {
 void Engine::OnBecameActive(GameObject& go) {
     std::vector<Behaviour*> list;
     for (auto& c : go.components_)
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+        if (auto* b = ComponentCast<Behaviour>(c.get())) list.push_back(b);
     for (Behaviour* b : list) {
         if (!b->IsAlive() || !go.activeInHierarchy_) continue;
         if (!b->awoken_) {
@@ -262,7 +319,7 @@ void Engine::OnBecameActive(GameObject& go) {
 void Engine::OnBecameInactive(GameObject& go) {
     // By index: an OnDisable may add a component to this object.
     for (size_t i = 0; i < go.components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go.components_[i].get());
+        auto* b = ComponentCast<Behaviour>(go.components_[i].get());
         if (!b) continue;
         scheduler_.StopAll(*b);
         if (b->onEnableCalled_ && b->IsAlive()) DisableBehaviour(*b);
@@ -282,9 +339,10 @@ void Engine::Wake(const std::vector<GameObject*>& built) {
 }
 
 void Engine::DiscardBuilt(const std::vector<GameObject*>& objects) {
+    ObjectsChanged();
     for (GameObject* go : objects) {
         for (auto& c : go->components_)
-            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+            if (auto* b = ComponentCast<Behaviour>(c.get())) {
                 scheduler_.StopAll(*b);
                 behaviours_.Remove(*b);
             }
@@ -304,9 +362,10 @@ void Engine::DiscardBuilt(const std::vector<GameObject*>& objects) {
 // when they come up, by its token.
 void Engine::Retire(Component& c) {
     if (!c.IsAlive()) return;
-    auto* b = dynamic_cast<Behaviour*>(&c);
+    auto* b = ComponentCast<Behaviour>(&c);
     if (b) scheduler_.StopAll(*b);
     c.MarkDead();
+    ObjectsChanged();
     if (b) {
         RefreshFrameLists(*b);
         behaviours_.Remove(*b);
@@ -315,6 +374,7 @@ void Engine::Retire(Component& c) {
 
 void Engine::Retire(GameObject& go) {
     for (auto& c : go.components_) Retire(*c);
+    if (go.IsAlive()) ObjectsChanged();
     go.MarkDead();
 }
 
@@ -394,12 +454,12 @@ void Engine::SayFarewells(DestroyBatch& batch) {
             GameObject* go = batch.objects[k];
             // By index: a callback may add a component to its own object.
             for (size_t i = 0; i < go->components_.size(); ++i)
-                if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) Farewell(*b);
+                if (auto* b = ComponentCast<Behaviour>(go->components_[i].get())) Farewell(*b);
             Retire(*go);  // components the callbacks added
         }
         if (done == 0)
             for (Component* c : batch.components)
-                if (auto* b = dynamic_cast<Behaviour*>(c)) Farewell(*b);
+                if (auto* b = ComponentCast<Behaviour>(c)) Farewell(*b);
         TakeStrayChildren(batch, done, end);
         done = end;
     }

@@ -13,6 +13,7 @@
 
 #include "engine/core/BehaviourList.h"
 #include "engine/core/EngineSystem.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Time.h"
@@ -79,13 +80,22 @@ class Engine {
     void Destroy(Object* o);           // deferred to the end of the frame
     void DestroyImmediate(Object* o);  // now
     void DontDestroyOnLoad(GameObject& root);
+    // The first T, and every T, on an active object, in scene order. The answers are kept per
+    // type until objectsVersion() changes.
     template <class T>
     T* FindObjectOfType() const;
     template <class T>
     std::vector<T*> FindObjectsOfType() const;
+    // Changes whenever an object or a component comes or goes, or an object's activity or its
+    // place in the hierarchy changes; never the same for two states, across engines too.
+    uint64_t objectsVersion() const { return objectsVersion_; }
     // "Root/Child/Grandchild" by names; "Name#i" is the i-th (from 0) of the objects named so
     // where names repeat (clones of a template).
     GameObject* FindByPath(std::string_view path) const;
+    // The object's place in the hierarchy order (roots in scene order, each followed by its
+    // children depth first), or -1 when it is not in the hierarchy. Listed again only when
+    // objectsVersion() changes.
+    int HierarchyIndexOf(const GameObject& go) const;
     // How many behaviours the Update and the LateUpdate phases call: those enabled on an active
     // object, started, whose class overrides the callback.
     size_t UpdateCount() const { return updateList_.size(); }
@@ -98,6 +108,9 @@ class Engine {
     bool LoadSceneNow(const std::string& name);
 
     Scheduler& scheduler() { return scheduler_; }  // routines, delayed calls, real-time delays
+    // The time of each stage of the frame, measured while it is switched on.
+    FrameProfile& profile() { return profile_; }
+    const FrameProfile& profile() const { return profile_; }
     MainThreadQueue& mainThread() { return mainQueue_; }
     WorkerTasks& workers() { return workers_; }
 
@@ -115,6 +128,7 @@ class Engine {
     friend class Behaviour;
     friend class Cloner;
     friend class SceneLoader;
+    friend class Transform;
     void Register(GameObject& go);
     void RegisterBehaviour(Behaviour& b);
     void Wake(GameObject& root);  // Awake/OnEnable for a freshly built active tree
@@ -126,6 +140,9 @@ class Engine {
     void EnableBehaviour(Behaviour& b);
     void DisableBehaviour(Behaviour& b);
     void RefreshFrameLists(Behaviour& b);
+    void ObjectsChanged();
+    // The components of type number `type` on active objects, in scene order, as of now.
+    const std::vector<Component*>& ObjectsOfType(uint32_t type, bool (*matches)(Component*)) const;
 
     template <bool Late>
     void DispatchFrameCallback();
@@ -165,7 +182,15 @@ class Engine {
     std::vector<Behaviour*> startQueue_;
     std::vector<Behaviour*> startsRunning_;  // the Starts of this frame, while they run
     std::vector<Object*> destroyQueue_;
+    uint64_t objectsVersion_ = 0;
+    struct TypeLookup {
+        uint64_t version = 0;  // objectsVersion_ when `found` was listed; 0: never
+        std::vector<Component*> found;
+    };
+    mutable std::vector<TypeLookup> lookups_;  // by ComponentType number
+    mutable uint64_t hierarchyListed_ = 0;     // objectsVersion_ of the hierarchy indexes
     Scheduler scheduler_;
+    FrameProfile profile_;
     uint64_t nextSeq_ = 1;
     std::string pendingScene_;
     bool hasPendingScene_ = false;
@@ -194,20 +219,18 @@ void Engine::Guard(const Object* who, const char* what, F&& fn) {
 
 template <class T>
 T* Engine::FindObjectOfType() const {
-    for (GameObject* go : order_) {
-        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
-        if (T* t = go->GetComponent<T>()) return t;
-    }
-    return nullptr;
+    const auto& found = ObjectsOfType(ComponentType::NumberOf<std::remove_cv_t<T>>(),
+                                      [](Component* c) { return ComponentCast<T>(c) != nullptr; });
+    return found.empty() ? nullptr : ComponentCast<T>(found.front());
 }
 
 template <class T>
 std::vector<T*> Engine::FindObjectsOfType() const {
+    const auto& found = ObjectsOfType(ComponentType::NumberOf<std::remove_cv_t<T>>(),
+                                      [](Component* c) { return ComponentCast<T>(c) != nullptr; });
     std::vector<T*> out;
-    for (GameObject* go : order_) {
-        if (!go->IsAlive() || !go->activeInHierarchy()) continue;
-        for (T* t : go->GetComponents<T>()) out.push_back(t);
-    }
+    out.reserve(found.size());
+    for (Component* c : found) out.push_back(ComponentCast<T>(c));
     return out;
 }
 

@@ -36,6 +36,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool rect) {
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        e.ObjectsChanged();
     }
     go->RefreshActiveInHierarchy();
     return *go;
@@ -45,8 +46,9 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    if (Engine* e = Engine::TryCurrent()) e->ObjectsChanged();
     raw->OnAttached();
-    if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+    if (auto* b = ComponentCast<Behaviour>(raw)) {
         Engine& e = Engine::Current();
         e.RegisterBehaviour(*b);
         if (!building_ && activeInHierarchy_) {
@@ -77,11 +79,12 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf_ && (!p || p->gameObject().activeInHierarchy_);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Engine* e = Engine::TryCurrent();
+    if (e) e->ObjectsChanged();
     if (building_) {
         for (Transform* c : transform_->children_) c->gameObject().RefreshActiveInHierarchy();
         return;
     }
-    Engine* e = Engine::TryCurrent();
     if (now) {
         if (e) e->OnBecameActive(*this);
         for (Transform* c : std::vector<Transform*>(transform_->children_))

@@ -22,6 +22,7 @@ class GameObject final : public Object {
     ~GameObject() override;
 
     Transform& transform() const { return *transform_; }
+    std::string name;
     std::string tag = "Untagged";
     int layer = 0;
     bool CompareTag(std::string_view t) const { return tag == t; }
@@ -44,14 +45,16 @@ class GameObject final : public Object {
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+            if (c->IsAlive())
+                if (T* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+            if (c->IsAlive())
+                if (T* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // Self first, then children depth first; inactive ones only with includeInactive.
@@ -83,7 +86,9 @@ class GameObject final : public Object {
     bool activeInHierarchy_ = false;
     bool building_ = false;  // being loaded or cloned: callbacks wait for the wake pass
     Scene* scene_ = nullptr;
-    uint64_t seq_ = 0;  // creation order, which is scene order
+    uint64_t seq_ = 0;                      // creation order, which is scene order
+    mutable int hierarchyIndex_ = -1;       // the engine's hierarchy order, as of
+    mutable uint64_t hierarchyListed_ = 0;  // this objects version
 };
 
 template <class T>

@@ -28,7 +28,6 @@ class Object {
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    std::string name;
     uint64_t InstanceId() const { return id_; }
     bool IsAlive() const { return alive_; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }

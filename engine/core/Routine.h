@@ -26,46 +26,63 @@ enum class WaitKind : uint8_t { None, NextFrame, Seconds, Until };
 
 struct RoutinePromise;
 
-// What the top-most routine of a chain is waiting for; nested routines record their waits here.
-// Suspending writes it and every frame's routine phase reads it, so it stays small and first.
-struct WaitState {
-    std::coroutine_handle<> leaf;  // the innermost suspended routine
-    double deadline = 0;           // game time, for Seconds
-    int suspendFrame = 0;          // resumes only in a later frame
-    WaitKind kind = WaitKind::None;
-};
-
-// How the scheduler holds a routine it runs (set on the root of a chain only): its place in the
-// run list, and its link in the list of routines of the behaviour that owns it.
-struct RoutineSlot {
-    uint32_t index = 0;      // in the run list
-    bool cancelled = false;  // stopped during its own step: destroyed once the step returns
+// What a routine keeps apart from its frame: read when it starts, ends, nests inside another,
+// fails or waits on a condition, never when it is simply resumed.
+struct RoutineState {
+    RoutinePromise* promise = nullptr;
+    RoutinePromise* parent = nullptr;  // the routine awaiting this one
+    RoutinePromise* leaf = nullptr;    // on a root running inside a child: the innermost routine
+    int firstFrame = 0;                // the frame its body began in, up to its first wait
+    // How the scheduler holds a root it runs: its place in the run list, and its link in the list
+    // of routines of the behaviour that owns it.
+    uint32_t index = 0;
     Behaviour* owner = nullptr;
     RoutinePromise* prev = nullptr;  // the owner's list is circular backwards: the first's prev is
     RoutinePromise* next = nullptr;  // its last, so adding at the end takes no walk
     uint64_t id = 0;
+    std::unique_ptr<std::function<bool()>> until;  // the condition of a WaitUntil
+    std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return ComponentArena::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept {
+        ComponentArena::Free(p, size);
+    }
 };
 
+// The promise holds only what suspending writes and the routine phase reads every frame, so that
+// a routine's frame, with the compiler's own bookkeeping, fits one cache line. A routine records
+// its wait on itself; the root of a chain (one routine awaiting another) knows the innermost
+// routine of the chain, which is the one that waits and resumes.
 struct RoutinePromise {
-    std::coroutine_handle<RoutinePromise> continuation;  // the routine awaiting this one
-    WaitState wait;                                      // used on the root only
-    RoutineSlot slot;
-    std::unique_ptr<std::function<bool()>> until;  // the condition of a WaitUntil, on the root
-    std::exception_ptr error;
+    RoutineState* state;
+    double deadline = 0;  // game time, for Seconds
+    WaitKind kind = WaitKind::None;
+    bool awaited = false;  // another routine awaits this one (state->parent)
+    bool inChild = false;  // a child runs inside this one: state->leaf is what waits
+    // Set when a root reaches its end, or is stopped during its own step (it is destroyed once
+    // the step returns): the one thing the routine phase checks after each step.
+    enum Ending : uint8_t { kRunning = 0, kFinished = 1, kStopped = 2 };
+    uint8_t ending = kRunning;
+
+    RoutinePromise();
+    ~RoutinePromise();
+    RoutinePromise(const RoutinePromise&) = delete;
+    RoutinePromise& operator=(const RoutinePromise&) = delete;
 
     RoutinePromise* Root() {
         RoutinePromise* p = this;
-        while (p->continuation) p = &p->continuation.promise();
+        while (p->awaited) p = p->state->parent;
         return p;
     }
+    // The routine that waits for this chain: the innermost one when this is a root.
+    RoutinePromise& Waiting() { return inChild ? *state->leaf : *this; }
+
     class Routine get_return_object();
     std::suspend_never initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-            if (auto c = h.promise().continuation) return c;
-            return std::noop_coroutine();
-        }
+        // An awaited routine that ends hands its chain back to its parent.
+        std::coroutine_handle<> await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept;
         void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
@@ -79,6 +96,7 @@ struct RoutinePromise {
         ComponentArena::Free(p, size);
     }
 };
+static_assert(sizeof(RoutinePromise) <= 24, "a routine's frame should fit one cache line");
 
 class Routine {
   public:
@@ -117,15 +135,12 @@ inline Routine RoutinePromise::get_return_object() {
     return Routine(Routine::Handle::from_promise(*this));
 }
 
-// Resumes in the routine phase of the next frame. The most common wait: suspending records a
-// pointer and a frame number, inline.
+// Resumes in the routine phase of the next frame. The most common wait: suspending records its
+// kind, inline.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-        WaitState& w = h.promise().Root()->wait;
-        w.kind = WaitKind::NextFrame;
-        w.suspendFrame = Time::frameCount();
-        w.leaf = h;
+        h.promise().kind = WaitKind::NextFrame;
     }
     void await_resume() const noexcept {}
 };
@@ -136,11 +151,9 @@ struct WaitForSeconds {
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<RoutinePromise> h) noexcept {
-        WaitState& w = h.promise().Root()->wait;
-        w.kind = WaitKind::Seconds;
-        w.suspendFrame = Time::frameCount();
-        w.deadline = Time::timeAsDouble() + (seconds > 0 ? seconds : 0);  // NaN, negative: a frame
-        w.leaf = h;
+        RoutinePromise& p = h.promise();
+        p.kind = WaitKind::Seconds;
+        p.deadline = Time::timeAsDouble() + (seconds > 0 ? seconds : 0);  // NaN, negative: a frame
     }
     void await_resume() const noexcept {}
 };

@@ -554,6 +554,7 @@ GameObject* SceneLoader::NewBuildObject(std::string name, bool rect, Scene& scen
     if (parent) {
         go->transform_->parent_ = parent;
         parent->children_.push_back(go->transform_);
+        Engine::Current().ObjectsChanged();
     }
     return go;
 }

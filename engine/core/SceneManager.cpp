@@ -65,7 +65,7 @@ bool SceneManager::FindSceneJson(std::string_view name, std::string& json, std::
         name.find("..") != std::string_view::npos)
         return false;
     std::filesystem::path p =
-        std::filesystem::path(g_assetsDir) / "scenes" / (std::string(name) + ".json");
+        std::filesystem::path(AssetsDir()) / "scenes" / (std::string(name) + ".json");
     std::ifstream in(p, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

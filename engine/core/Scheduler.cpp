@@ -27,6 +27,7 @@ void Scheduler::Clear() {
     for (RoutinePromise* p : routines_)
         if (p && p != stepping_) HandleOf(*p).destroy();
     routines_.clear();
+    settled_ = 0;
     running_ = 0;
     invokes_.clear();
     delays_.clear();
@@ -37,57 +38,59 @@ void Scheduler::Clear() {
 
 Coroutine Scheduler::Adopt(Behaviour& owner, Routine r) {
     RoutinePromise& p = r.Release().promise();
-    p.slot.id = nextRoutineId_++;
-    p.slot.index = static_cast<uint32_t>(routines_.size());
+    p.state->id = nextRoutineId_++;
+    p.state->index = static_cast<uint32_t>(routines_.size());
     routines_.push_back(&p);
     Link(owner, p);
     ++running_;
-    return Coroutine(&owner, p.slot.id);
+    return Coroutine(&owner, p.state->id);
 }
 
 void Scheduler::Link(Behaviour& owner, RoutinePromise& p) {
-    p.slot.owner = &owner;
-    p.slot.next = nullptr;
+    RoutineState& s = *p.state;
+    s.owner = &owner;
+    s.next = nullptr;
     RoutinePromise* first = owner.routines_;
     if (!first) {
-        p.slot.prev = &p;
+        s.prev = &p;
         owner.routines_ = &p;
         return;
     }
-    RoutinePromise* last = first->slot.prev;
-    last->slot.next = &p;
-    p.slot.prev = last;
-    first->slot.prev = &p;
+    RoutinePromise* last = first->state->prev;
+    last->state->next = &p;
+    s.prev = last;
+    first->state->prev = &p;
 }
 
 void Scheduler::Unlink(RoutinePromise& p) {
-    Behaviour& owner = *p.slot.owner;
+    RoutineState& s = *p.state;
+    Behaviour& owner = *s.owner;
     RoutinePromise* first = owner.routines_;
-    RoutinePromise* next = p.slot.next;
+    RoutinePromise* next = s.next;
     if (&p == first) {
         owner.routines_ = next;
-        if (next) next->slot.prev = p.slot.prev;
+        if (next) next->state->prev = s.prev;
     } else {
-        p.slot.prev->slot.next = next;
-        (next ? next : first)->slot.prev = p.slot.prev;
+        s.prev->state->next = next;
+        (next ? next : first)->state->prev = s.prev;
     }
-    p.slot.owner = nullptr;
-    p.slot.prev = p.slot.next = nullptr;
+    s.owner = nullptr;
+    s.prev = s.next = nullptr;
 }
 
 void Scheduler::End(RoutinePromise& p) {
     Unlink(p);
-    routines_[p.slot.index] = nullptr;
+    routines_[p.state->index] = nullptr;
     --running_;
     if (&p == stepping_)
-        p.slot.cancelled = true;  // its own step stopped it: the frame goes once the step returns
+        p.ending |= RoutinePromise::kStopped;  // its own step stopped it: the frame goes after it
     else
         HandleOf(p).destroy();
 }
 
 void Scheduler::Stop(Behaviour& owner, uint64_t id) {
-    for (RoutinePromise* p = owner.routines_; p; p = p->slot.next)
-        if (p->slot.id == id) {
+    for (RoutinePromise* p = owner.routines_; p; p = p->state->next)
+        if (p->state->id == id) {
             End(*p);
             return;
         }
@@ -99,92 +102,113 @@ void Scheduler::StopAll(Behaviour& owner) {
 }
 
 bool Scheduler::Owns(const Behaviour& owner, uint64_t id) {
-    for (const RoutinePromise* p = owner.routines_; p; p = p->slot.next)
-        if (p->slot.id == id) return true;
+    for (const RoutinePromise* p = owner.routines_; p; p = p->state->next)
+        if (p->state->id == id) return true;
     return false;
 }
 
-inline void Scheduler::Resume(RoutinePromise& p) {
-    WaitState& w = p.wait;
-    std::coroutine_handle<> leaf = w.leaf;
-    if (w.kind == WaitKind::Until) p.until.reset();
-    w.kind = WaitKind::None;
+// Steps the routine `p` when the wait of `w`, the routine of its chain that waits, is over. False
+// when the routine ended (finished, failed or stopped itself in its step); it then stays the one
+// stepping until the next one steps or the pass ends.
+inline bool Scheduler::StepIfDue(RoutinePromise& p, double now) {
+    RoutinePromise& w = p.Waiting();
+    switch (w.kind) {
+        case WaitKind::NextFrame:
+            break;
+        case WaitKind::Seconds:
+            if (now < w.deadline) return true;
+            break;
+        case WaitKind::Until:
+            switch (TestCondition(p, w)) {
+                case Condition::Holds:
+                    break;
+                case Condition::Waits:
+                    return true;
+                case Condition::Ended:
+                    return false;
+            }
+            w.state->until.reset();
+            break;
+        case WaitKind::None:
+            return true;
+    }
     stepping_ = &p;
-    leaf.resume();
-    stepping_ = nullptr;
-    if (p.slot.cancelled) {
-        HandleOf(p).destroy();
-        return;
-    }
-    if (HandleOf(p).done()) {
-        Behaviour* owner = p.slot.owner;
-        std::exception_ptr error = p.error;
-        End(p);
-        if (error) engine_.ReportException(owner, "routine", error);
-    }
+    HandleOf(w).resume();
+    return p.ending == RoutinePromise::kRunning || Finish(p);
 }
 
-void Scheduler::Keep(RoutinePromise& p, size_t at) {
-    if (p.slot.index == at) return;  // nothing before it ended: it stays where it is
+bool Scheduler::Finish(RoutinePromise& p) {
+    stepping_ = nullptr;
+    if (p.ending & RoutinePromise::kStopped) {
+        HandleOf(p).destroy();
+        return false;
+    }
+    Behaviour* owner = p.state->owner;
+    std::exception_ptr error = p.state->error;
+    End(p);
+    if (error) engine_.ReportException(owner, "routine", error);
+    return false;
+}
+
+void Scheduler::MoveTo(RoutinePromise& p, size_t at) {
     routines_[at] = &p;
-    p.slot.index = static_cast<uint32_t>(at);
+    p.state->index = static_cast<uint32_t>(at);
 }
 
 void Scheduler::RunRoutines() {
     const int frame = Time::frameCount();
     const double now = Time::timeAsDouble();
-    const size_t n = routines_.size();
-    size_t kept = 0;
-    for (size_t i = 0; i < n; ++i) {
+    const size_t settled = settled_, n = routines_.size();
+    size_t i = 0, kept = 0;
+    // Each one that stays keeps its place, closing up behind those that ended (the only time its
+    // index is written).
+    for (; i < settled; ++i) {
         RoutinePromise* p = routines_[i];
-        if (!p) continue;
-        if (frame > p->wait.suspendFrame && IsDue(p->wait, now) &&
-            (p->wait.kind != WaitKind::Until || ConditionHolds(*p))) {
-            Resume(*p);
-        }
-        if (routines_[i] == p) Keep(*p, kept++);  // not ended by its condition or its step
+        if (!p || !StepIfDue(*p, now)) continue;
+        if (kept != i) MoveTo(*p, kept);
+        ++kept;
+    }
+    // Those that joined after the last pass may have begun in this very frame, and then wait at
+    // least until the next one.
+    for (; i < n; ++i) {
+        RoutinePromise* p = routines_[i];
+        if (!p || (p->state->firstFrame < frame && !StepIfDue(*p, now))) continue;
+        if (kept != i) MoveTo(*p, kept);
+        ++kept;
     }
     // Routines started during this pass resume from the next frame, behind the others.
-    for (size_t i = n; i < routines_.size(); ++i)
-        if (RoutinePromise* p = routines_[i]) Keep(*p, kept++);
+    for (; i < routines_.size(); ++i)
+        if (RoutinePromise* p = routines_[i]) {
+            if (kept != i) MoveTo(*p, kept);
+            ++kept;
+        }
+    stepping_ = nullptr;
     routines_.resize(kept);
+    settled_ = kept;
 }
 
-bool Scheduler::IsDue(const WaitState& w, double now) {
-    switch (w.kind) {
-        case WaitKind::NextFrame:
-        case WaitKind::Until:  // tested by ConditionHolds
-            return true;
-        case WaitKind::Seconds:
-            return now >= w.deadline;
-        case WaitKind::None:
-            break;
-    }
-    return false;
-}
-
-bool Scheduler::ConditionHolds(RoutinePromise& p) {
-    Behaviour* owner = p.slot.owner;
+Scheduler::Condition Scheduler::TestCondition(RoutinePromise& p, RoutinePromise& w) {
+    Behaviour* owner = p.state->owner;
     bool holds = false;
     std::exception_ptr failure;
-    // The condition lives in the frame: while it runs, stopping the routine only marks it.
+    // The condition belongs to the routine: while it runs, stopping the routine only marks it.
     stepping_ = &p;
     try {
-        holds = (*p.until)();
+        holds = (*w.state->until)();
     } catch (...) {
         failure = std::current_exception();
     }
     stepping_ = nullptr;
-    if (p.slot.cancelled) {
+    if (p.ending & RoutinePromise::kStopped) {
         HandleOf(p).destroy();
-        return false;
+        return Condition::Ended;
     }
     if (failure) {
         End(p);
         engine_.ReportException(owner, "routine condition", failure);
-        return false;
+        return Condition::Ended;
     }
-    return holds;
+    return holds ? Condition::Holds : Condition::Waits;
 }
 
 // ---------------------------------------------------------------------------------------------

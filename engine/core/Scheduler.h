@@ -69,10 +69,11 @@ class Scheduler {
         std::function<void()> fn;
     };
 
-    static bool IsDue(const WaitState& w, double now);  // Until: see ConditionHolds
-    bool ConditionHolds(RoutinePromise& p);
-    void Resume(RoutinePromise& p);
-    void Keep(RoutinePromise& p, size_t at);
+    bool StepIfDue(RoutinePromise& p, double now);
+    enum class Condition { Holds, Waits, Ended };  // Ended: the routine is gone
+    Condition TestCondition(RoutinePromise& p, RoutinePromise& w);
+    bool Finish(RoutinePromise& p);
+    void MoveTo(RoutinePromise& p, size_t at);
     void End(RoutinePromise& p);  // off both lists, frame destroyed (or marked, if it is running)
     static void Link(Behaviour& owner, RoutinePromise& p);
     static void Unlink(RoutinePromise& p);
@@ -80,7 +81,8 @@ class Scheduler {
 
     Engine& engine_;
     std::vector<RoutinePromise*> routines_;  // in start order; blank where one ended
-    RoutinePromise* stepping_ = nullptr;     // the routine whose step is running
+    size_t settled_ = 0;  // routines_ before this were in the list at the end of the last pass
+    RoutinePromise* stepping_ = nullptr;  // the routine whose step is running
     size_t running_ = 0;
     uint64_t nextRoutineId_ = 1;
     std::vector<InvokeEntry> invokes_;

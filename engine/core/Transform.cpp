@@ -51,6 +51,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    if (auto* e = Engine::TryCurrent()) e->ObjectsChanged();
     if (worldPositionStays) {
         SetPosition(worldPos);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
@@ -95,6 +96,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(c, this);
     index = std::clamp(index, 0, static_cast<int>(c.size()));
     c.insert(c.begin() + index, this);
+    if (auto* e = Engine::TryCurrent()) e->ObjectsChanged();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

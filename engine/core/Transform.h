@@ -35,6 +35,12 @@ class Transform : public Component {
 
     virtual ~Transform();
 
+    // Every object has a transform, made between its other components: from the ordinary heap,
+    // transforms leave the component arena's size classes to the behaviours, so that those of one
+    // type stay side by side for the frame's dispatch.
+    static void* operator new(std::size_t size) { return ::operator new(size); }
+    static void operator delete(void* p, std::size_t) noexcept { ::operator delete(p); }
+
   private:
     friend class GameObject;
     friend class Engine;

@@ -10,7 +10,7 @@
 namespace eng {
 
 Vec2 ScreenPoint::Of(const GameObject& go) {
-    if (auto* rt = dynamic_cast<const RectTransform*>(&go.transform())) {
+    if (auto* rt = ComponentCast<RectTransform>(&go.transform())) {
         Rect r;
         if (RectTransformUtility::ScreenRect(*rt, r))
             return {r.x + r.width / 2, r.y + r.height / 2};

@@ -18,6 +18,13 @@ namespace {
 std::mutex g_hookMutex;
 std::function<bool(AtomicFile::Step)> g_failureHook;
 std::atomic<uint64_t> g_tempCounter{0};
+std::atomic<bool> g_durable{true};
+std::atomic<uint64_t> g_syncs{0};
+
+int Sync(int fd) {
+    g_syncs.fetch_add(1, std::memory_order_relaxed);
+    return ::fsync(fd);
+}
 
 const char* StepName(AtomicFile::Step step) {
     switch (step) {
@@ -78,7 +85,7 @@ void SyncFolder(const std::filesystem::path& dir) {
     if (fd < 0) return;
     // Best effort: the rename has already happened, so the new contents are in place; failing
     // here would tell the caller the old file is still there, which is no longer true.
-    (void)::fsync(fd);
+    (void)Sync(fd);
     ::close(fd);
 }
 
@@ -86,6 +93,7 @@ void SyncFolder(const std::filesystem::path& dir) {
 // `path`; the one place that knows how a replacement is made safe.
 template <class Fill>
 void Replace(const std::filesystem::path& path, bool fsync, Fill&& fill) {
+    fsync = fsync && g_durable.load(std::memory_order_relaxed);
     const std::string name = path.filename().string();
     if (name.empty() || name == "." || name == "..")
         throw std::system_error(EINVAL, std::generic_category(),
@@ -113,7 +121,7 @@ void Replace(const std::filesystem::path& path, bool fsync, Fill&& fill) {
     fill(fd);
 
     if (InjectedFailure(AtomicFile::Step::Sync)) Fail(EIO, AtomicFile::Step::Sync, path);
-    if (fsync && ::fsync(fd) != 0) Fail(errno, AtomicFile::Step::Sync, path);
+    if (fsync && Sync(fd) != 0) Fail(errno, AtomicFile::Step::Sync, path);
     if (guard.Close() != 0) Fail(errno, AtomicFile::Step::Sync, path);
 
     if (InjectedFailure(AtomicFile::Step::Rename)) Fail(EIO, AtomicFile::Step::Rename, path);
@@ -148,6 +156,12 @@ bool ProcessIsGone(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 }  // namespace
+
+void AtomicFile::SetDurable(bool on) { g_durable.store(on, std::memory_order_relaxed); }
+
+bool AtomicFile::Durable() { return g_durable.load(std::memory_order_relaxed); }
+
+uint64_t AtomicFile::SyncCount() { return g_syncs.load(std::memory_order_relaxed); }
 
 void AtomicFile::WriteAtomic(const std::filesystem::path& path, std::string_view bytes,
                              bool fsync) {
@@ -212,8 +226,7 @@ int AtomicFile::RemoveAbandonedTemps(const std::filesystem::path& folder) {
     return removed;
 }
 
-std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path,
-                                               size_t maxBytes) {
+std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path, size_t maxBytes) {
     // O_NONBLOCK so a FIFO at the path cannot hang the game; it is refused below anyway.
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
@@ -232,9 +245,9 @@ std::optional<std::string> AtomicFile::ReadAll(const std::filesystem::path& path
         throw std::system_error(S_ISDIR(st.st_mode) ? EISDIR : EINVAL, std::generic_category(),
                                 "not a regular file: " + path.string());
     const auto tooBig = [&] {
-        return std::system_error(EFBIG, std::generic_category(),
-                                 path.string() + " holds more than " + std::to_string(maxBytes) +
-                                     " bytes");
+        return std::system_error(
+            EFBIG, std::generic_category(),
+            path.string() + " holds more than " + std::to_string(maxBytes) + " bytes");
     };
     if (static_cast<uintmax_t>(st.st_size) > maxBytes) throw tooBig();
 

@@ -17,9 +17,10 @@ class AtomicFile {
     // The steps of a replacement, named so tests can make one of them fail.
     enum class Step { CreateTemp, Write, Sync, Rename };
 
-    // Writes `bytes` to a temporary file beside `path`, flushes it (and fsyncs it when `fsync`),
-    // renames it over `path` and fsyncs the folder. On failure the temporary file is removed,
-    // the old file is left whole, and std::system_error is thrown.
+    // Writes `bytes` to a temporary file beside `path`, flushes it, renames it over `path`; with
+    // `fsync` (and durable writes on) it fsyncs the file before the rename and the folder after
+    // it, so the new contents survive a power cut. On failure the temporary file is removed, the
+    // old file is left whole, and std::system_error is thrown.
     static void WriteAtomic(const std::filesystem::path& path, std::string_view bytes,
                             bool fsync = true);
 
@@ -41,6 +42,13 @@ class AtomicFile {
     // and EFBIG, reading nothing, when the file holds more than `maxBytes`.
     static std::optional<std::string> ReadAll(const std::filesystem::path& path,
                                               size_t maxBytes = SIZE_MAX);
+
+    // Whether replacements that ask for fsync get it. On by default; headless runs (tests and
+    // simulations) switch it off unless asked, as their files need to outlive no power cut.
+    static void SetDurable(bool on);
+    static bool Durable();
+    // The fsyncs made so far (files and folders), for the tests and benchmarks that count them.
+    static uint64_t SyncCount();
 
     // Test hook: called before each step of WriteAtomic; returning true makes that step fail with
     // EIO, as a full or broken disk would. Pass an empty function to remove it.

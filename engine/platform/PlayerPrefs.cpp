@@ -7,9 +7,10 @@
 #include <mutex>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameProfile.h"
+#include "engine/core/JsonFiles.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
-#include "engine/core/JsonFiles.h"
 
 namespace eng {
 
@@ -166,6 +167,7 @@ void PlayerPrefs::DeleteAll() {
 }
 
 bool PlayerPrefs::Save() {
+    ProfileScope timing(FrameStage::Saves);
     std::lock_guard lock(S().mutex);
     Store& s = Loaded();
     const std::string text = JsonFiles::Dump(s.values, 2) + "\n";

@@ -32,6 +32,7 @@ void EngineState::ResetSession() {
     Localization::Reset();
     Clock::Reset();
     AtomicFile::SetFailureHook(nullptr);
+    AtomicFile::SetDurable(true);
     Http::SetOffline(false);
 }
 

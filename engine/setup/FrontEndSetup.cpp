@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
@@ -19,6 +20,7 @@ std::unique_ptr<Engine> FrontEndSetup::StartSession(const RunSettings& settings)
     if (!settings.dataDir.empty()) DataFolder::Set(settings.dataDir);
     Application::SetPlatform(settings.platform);
     Application::SetDebugTools(settings.debugTools);
+    AtomicFile::SetDurable(settings.durableWrites);
     if (settings.offline) {
         Http::SetOffline(true);
         Application::SetInternetReachability(NetworkReachability::NotReachable);
@@ -31,6 +33,7 @@ std::unique_ptr<Engine> FrontEndSetup::StartSession(const RunSettings& settings)
 
     auto engine = std::make_unique<Engine>(EngineOptions{settings.workers});
     InstallDefaultSystems(*engine);
+    engine->profile().SetEnabled(settings.profile);
     // Game time and wall time move together: each frame's step, and each jump, moves the clock.
     if (settings.startUtc)
         engine->onAdvance = [](double dt) {

@@ -1,8 +1,8 @@
 #pragma once
 // The facts a front end fixes for one run before its engine starts: where the files live, which
-// platform the game is told, the seed, the wall clock and zone, how worker tasks run, and whether
-// the network may be used. The defaults are a run that repeats exactly (headless, offscreen);
-// the window takes the machine's facts instead.
+// platform the game is told, the seed, the wall clock and zone, how worker tasks run, whether
+// the network may be used and whether files are written durably. The defaults are a run that
+// repeats exactly (headless, offscreen); the window takes the machine's facts instead.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +26,11 @@ struct RunSettings {
     WorkerTasks::Mode workers = WorkerTasks::Mode::BetweenFrames;
     bool offline = true;      // no request leaves the machine
     bool debugTools = false;  // the developer's tools in the interface (Application::debugTools)
+    // Saves and preferences reach the device before they count (fsync), so they survive a power
+    // cut; a run whose files need not outlive one (tests, simulations) saves the syncs.
+    bool durableWrites = false;
+    // The engine times each stage of every frame into its profile (the app prints it at exit).
+    bool profile = false;
     // Puts the game's own statics back to their start-up state when a session ends; the app
     // (or the test support) passes the game's reset.
     std::function<void()> resetGame;
@@ -39,6 +44,7 @@ struct RunSettings {
         s.utcOffsetMinutes.reset();
         s.workers = WorkerTasks::Mode::Threads;
         s.offline = false;
+        s.durableWrites = true;
         return s;
     }
 };

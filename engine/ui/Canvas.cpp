@@ -86,7 +86,7 @@ void Canvas::PlaceOnScreen(RectTransform& rt) const {
 }
 
 void Canvas::Awake() {
-    if (auto* rt = dynamic_cast<RectTransform*>(&transform())) rt->Realign();
+    if (auto* rt = ComponentCast<RectTransform>(&transform())) rt->Realign();
 }
 
 void Canvas::Fields(FieldVisitor& v) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/ui/CameraView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -13,11 +14,6 @@
 namespace eng {
 
 namespace {
-struct Group {
-    SortingKey key;
-    std::vector<DrawItem> items;
-};
-
 void AppendBatch(const UiBatch& batch, std::vector<DrawItem>& out, bool screenSpace) {
     for (const UiElement& e : batch.elements) {
         // Wholly outside its mask: nothing of it shows.
@@ -38,29 +34,27 @@ void AppendBatch(const UiBatch& batch, std::vector<DrawItem>& out, bool screenSp
 }  // namespace
 
 DrawList DrawList::Build(Engine& engine) {
+    ProfileScope timing(FrameStage::DrawList);
     DrawList list;
     std::vector<UiBatch> batches = UiCollector::Collect(engine);
     HierarchyOrder order(engine);
     CameraView view = CameraView::Main();
 
-    std::vector<Group> world;
+    // The world: every renderer's drawings and every world canvas, each under its own key. A
+    // stable sort by key keeps what one of them draws together and in its own order, and those
+    // with equal keys in the order they were listed.
+    std::vector<DrawItem>& world = list.items_;
     for (Renderer* r : engine.FindObjectsOfType<Renderer>()) {
         if (!r->enabled()) continue;
-        Group g{r->SortKey(order), {}};
-        r->AppendDraw(g.items, view);
-        for (DrawItem& item : g.items) item.key = g.key;
-        if (!g.items.empty()) world.push_back(std::move(g));
+        const SortingKey key = r->SortKey(order);
+        size_t first = world.size();
+        r->AppendDraw(world, view);
+        for (size_t i = first; i < world.size(); ++i) world[i].key = key;
     }
-    for (const UiBatch& b : batches) {
-        if (b.canvas->renderMode != RenderMode::World) continue;
-        Group g{b.key, {}};
-        AppendBatch(b, g.items, false);
-        world.push_back(std::move(g));
-    }
+    for (const UiBatch& b : batches)
+        if (b.canvas->renderMode == RenderMode::World) AppendBatch(b, world, false);
     std::stable_sort(world.begin(), world.end(),
-                     [](const Group& a, const Group& b) { return a.key < b.key; });
-    for (Group& g : world)
-        for (DrawItem& item : g.items) list.items_.push_back(std::move(item));
+                     [](const DrawItem& a, const DrawItem& b) { return a.key < b.key; });
 
     for (const UiBatch& b : batches)
         if (b.canvas->renderMode != RenderMode::World) AppendBatch(b, list.items_, true);

@@ -1,9 +1,8 @@
 #pragma once
 // Hierarchy order of every live object: roots in scene order, each followed by its children
 // depth first. Drawing and picking break ties with it, so a later sibling is drawn (and picked)
-// in front of an earlier one and a child in front of its parent.
-#include <unordered_map>
-
+// in front of an earlier one and a child in front of its parent. The engine keeps the order and
+// lists it again only when objects or the hierarchy change.
 namespace eng {
 
 class Engine;
@@ -11,13 +10,12 @@ class GameObject;
 
 class HierarchyOrder {
   public:
-    explicit HierarchyOrder(const Engine& engine);
+    explicit HierarchyOrder(const Engine& engine) : engine_(&engine) {}
     // -1 for an object that is not (or no longer) in the hierarchy.
     int IndexOf(const GameObject& go) const;
 
   private:
-    void Add(const GameObject& go);
-    std::unordered_map<const GameObject*, int> index_;
+    const Engine* engine_;
 };
 
 }  // namespace eng

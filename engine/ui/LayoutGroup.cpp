@@ -7,11 +7,11 @@
 namespace eng {
 
 void LayoutGroup::Arrange() {
-    auto* self = dynamic_cast<RectTransform*>(&transform());
+    auto* self = ComponentCast<RectTransform>(&transform());
     if (!self) return;
     std::vector<RectTransform*> kids;
     for (Transform* t : self->children())
-        if (auto* rt = dynamic_cast<RectTransform*>(t); rt && rt->gameObject().activeSelf())
+        if (auto* rt = ComponentCast<RectTransform>(t); rt && rt->gameObject().activeSelf())
             kids.push_back(rt);
     bool vertical = axis == LayoutAxis::Vertical;
 

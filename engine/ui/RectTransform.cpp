@@ -16,7 +16,7 @@ namespace {
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const { return ComponentCast<RectTransform>(parent()); }
 
 Canvas* RectTransform::ScreenRootCanvas() const {
     Canvas* c = GetComponent<Canvas>();
@@ -124,7 +124,7 @@ void RectTransform::LayoutAll(Engine& engine) {
     std::vector<LayoutGroup*> groups;
     for (GameObject* go : engine.Objects()) {
         if (!go->IsAlive()) continue;
-        auto* rt = dynamic_cast<RectTransform*>(&go->transform());
+        auto* rt = ComponentCast<RectTransform>(&go->transform());
         if (!rt) continue;
         rects.push_back(rt);
         if (go->activeInHierarchy())

@@ -11,7 +11,7 @@ namespace eng {
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.get()) return v;
-    return dynamic_cast<RectTransform*>(&transform());
+    return ComponentCast<RectTransform>(&transform());
 }
 
 bool ScrollRect::Measure(bool vert, Span& out) const {

@@ -44,16 +44,21 @@ void Walk(GameObject& go, const Canvas& root, Inherited in, std::vector<UiElemen
     if (!go.activeInHierarchy()) return;
     if (Canvas* nested = go.GetComponent<Canvas>(); nested && nested != &root && !nested->enabled())
         return;
-    for (CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
+    for (const auto& c : go.Components()) {
+        auto* g = c->IsAlive() ? ComponentCast<CanvasGroup>(c.get()) : nullptr;
+        if (!g || !g->enabled()) continue;
         in.alpha = g->ignoreParentGroups ? g->alpha : in.alpha * g->alpha;
         in.blocks = g->ignoreParentGroups ? g->blocksRaycasts : in.blocks && g->blocksRaycasts;
     }
-    auto* rt = dynamic_cast<RectTransform*>(&go.transform());
+    auto* rt = ComponentCast<RectTransform>(&go.transform());
     if (rt) {
         Rect screen = UiCollector::ScreenRect(*rt, root);
-        for (Graphic* gr : go.GetComponents<Graphic>()) {
-            if (!gr->enabled()) continue;
+        // By index: the list is read, never changed, while the interface is walked.
+        const auto& components = go.Components();
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            auto* gr = c->IsAlive() ? ComponentCast<Graphic>(c) : nullptr;
+            if (!gr || !gr->enabled()) continue;
             UiElement e;
             e.graphic = gr;
             e.screen = screen;
@@ -72,8 +77,9 @@ void Walk(GameObject& go, const Canvas& root, Inherited in, std::vector<UiElemen
             in.clipped = true;
         }
     }
-    for (Transform* c : std::vector<Transform*>(go.transform().children()))
-        if (c->gameObject().IsAlive()) Walk(c->gameObject(), root, in, out);
+    const auto& children = go.transform().children();
+    for (size_t i = 0; i < children.size(); ++i)
+        if (children[i]->gameObject().IsAlive()) Walk(children[i]->gameObject(), root, in, out);
 }
 }  // namespace
 

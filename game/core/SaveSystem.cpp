@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/core/FrameProfile.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
@@ -272,6 +273,7 @@ void SaveSystem::WarnRepairs(std::string_view bytes, const std::vector<std::stri
 }
 
 SaveSystem::LoadResult SaveSystem::TryLoadGameData() {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     try {
         EnsurePaths();
     } catch (const std::exception& e) {
@@ -341,9 +343,10 @@ GameData SaveSystem::LoadGameData() {
     return std::move(r.data);
 }
 
-bool SaveSystem::WriteFile(const std::string& path, std::string_view bytes, const char* what) {
+bool SaveSystem::WriteFile(const std::string& path, std::string_view bytes, const char* what,
+                           bool sync) {
     try {
-        eng::AtomicFile::WriteAtomic(path, bytes, syncWrites_);
+        eng::AtomicFile::WriteAtomic(path, bytes, sync && syncWrites_);
         return true;
     } catch (const std::exception& e) {
         eng::Debug::LogError(std::string("Could not write the ") + what + " " + Quoted(path) +
@@ -368,6 +371,7 @@ bool SaveSystem::WritesClosed() {
 }
 
 bool SaveSystem::SaveGameData(const GameData& data) {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return false;
     try {
         EnsurePaths();
@@ -383,10 +387,12 @@ bool SaveSystem::SaveGameData(const GameData& data) {
     }
     const std::string plain = data.ToJsonText();
     if (!WriteFile(saveFilePath, EncryptDecrypt(plain), "save file")) return false;
-    return WriteFile(unencryptedSaveFilePath, plain, "plain copy of the save");
+    // The plain copy is never read back: replaced atomically, it need not wait for the device.
+    return WriteFile(unencryptedSaveFilePath, plain, "plain copy of the save", false);
 }
 
 bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return false;
     try {
         EnsurePaths();
@@ -394,10 +400,11 @@ bool SaveSystem::SaveGameDataUnencrypted(const GameData& data) {
         eng::Debug::LogError(std::string("Could not save the game: ") + e.what());
         return false;
     }
-    return WriteFile(unencryptedSaveFilePath, data.ToJsonText(), "plain copy of the save");
+    return WriteFile(unencryptedSaveFilePath, data.ToJsonText(), "plain copy of the save", false);
 }
 
 void SaveSystem::ClearSaveFile() {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return;
     try {
         EnsurePaths();
@@ -410,6 +417,7 @@ void SaveSystem::ClearSaveFile() {
 }
 
 bool SaveSystem::SaveLevelName(std::string_view levelName, int32_t diamonds) {
+    eng::ProfileScope timing(eng::FrameStage::Saves);
     if (WritesClosed()) return false;
     try {
         EnsurePaths();

@@ -41,7 +41,11 @@ class SaveSystem : public eng::Behaviour {
     static const std::string& ObfuscationKey();
     static bool SetObfuscationKey(std::string_view key);  // false (and unchanged) when unusable
 
-    // Whether saves are flushed to the device before they count as written. On by default.
+    // Whether the scrambled save reaches the device before it counts as written (temporary file,
+    // fsync, rename, fsync of the folder), in a run that writes durably (the window; headless
+    // runs only with --durable-saves). On by default. The plain copy is replaced atomically too,
+    // but without syncs of its own: the game never reads it back, so a coin change costs the
+    // device two syncs, not four.
     static void SetSyncWrites(bool on) { syncWrites_ = on; }
     static bool SyncWrites() { return syncWrites_; }
 
@@ -110,7 +114,8 @@ class SaveSystem : public eng::Behaviour {
                                           std::vector<std::string>& repaired);
     static void KeepAside(const std::string& path, const std::string& why);
     static void WarnRepairs(std::string_view bytes, const std::vector<std::string>& fields);
-    static bool WriteFile(const std::string& path, std::string_view bytes, const char* what);
+    static bool WriteFile(const std::string& path, std::string_view bytes, const char* what,
+                          bool sync = true);
     // True (logged once per scene) when the active scene is finished and may not write.
     static bool WritesClosed();
 

@@ -138,6 +138,35 @@ TEST_F(Lifecycle, FindObjectOfTypeSkipsInactiveAndMatchesDerivedTypes) {
     EXPECT_EQ(FindObjectOfType<Probe>(), &e);
 }
 
+// Lookups are kept from one change to the next: every change that could alter an answer shows
+// in the very next one.
+TEST_F(Lifecycle, LookupsFollowEveryChangeOfObjectsComponentsActivityAndHierarchy) {
+    GameObject& holder = GameObject::Create("holder");
+    Probe& late = Make("late");
+    EXPECT_EQ(FindObjectOfType<Probe>(), &late);
+    Probe& first = holder.AddComponent<Probe>();
+    EXPECT_EQ(FindObjectOfType<Probe>(), &first);
+    holder.SetActive(false);
+    EXPECT_EQ(FindObjectOfType<Probe>(), &late);
+    holder.SetActive(true);
+    EXPECT_EQ(engine().FindObjectsOfType<Probe>(), (std::vector<Probe*>{&first, &late}));
+
+    GameObject& shelf = GameObject::Create("shelf");
+    late.transform().SetParent(&shelf.transform());
+    GameObject& next = GameObject::Create("next", &shelf.transform());
+    EXPECT_LT(engine().HierarchyIndexOf(late.gameObject()), engine().HierarchyIndexOf(next));
+    next.transform().SetSiblingIndex(0);
+    EXPECT_LT(engine().HierarchyIndexOf(next), engine().HierarchyIndexOf(late.gameObject()));
+    shelf.SetActive(false);
+    EXPECT_EQ(engine().FindObjectsOfType<Probe>(), (std::vector<Probe*>{&first}));
+
+    Destroy(&holder);  // freed at the end of the frame, but no longer found at once
+    EXPECT_EQ(FindObjectOfType<Probe>(), nullptr);
+    EXPECT_EQ(engine().HierarchyIndexOf(holder), -1);
+    shelf.SetActive(true);
+    EXPECT_EQ(FindObjectOfType<Probe>(), &late);
+}
+
 TEST_F(Lifecycle, CloneRemapsReferencesInsideTheTreeAndKeepsOthers) {
     Probe& outside = Make("outside");
     GameObject& root = GameObject::Create("tpl");

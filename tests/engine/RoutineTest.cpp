@@ -40,6 +40,33 @@ class Runner : public Behaviour {
         co_await NextFrame{};
         throw std::runtime_error("routine failed");
     }
+    std::string At(const char* what) {
+        std::string line = what;
+        line += '@';
+        line += std::to_string(Time::frameCount());
+        return line;
+    }
+    Routine Grandchild() {
+        log.push_back(At("grandchild"));
+        co_await NextFrame{};
+        log.push_back(At("grandchild end"));
+    }
+    Routine Middle() {
+        co_await Grandchild();
+        co_await WaitForSeconds{0.04f};
+        log.push_back(At("middle end"));
+    }
+    Routine Outer() {
+        co_await Middle();
+        co_await WaitUntil{[this] { return flag; }};
+        log.push_back(At("outer end"));
+    }
+    Routine Tagged(std::string name, int kind) {
+        if (kind == 0) co_await NextFrame{};
+        if (kind == 1) co_await WaitForSeconds{0};
+        if (kind == 2) co_await WaitUntil{[] { return true; }};
+        log.push_back(name);
+    }
     Routine SelfDeactivating() {
         log.push_back("before");
         gameObject().SetActive(false);
@@ -103,6 +130,42 @@ TEST_F(Routines, NestedRoutineResumesItsParentWhenItEnds) {
     Step();
     EXPECT_EQ(r().log,
               (std::vector<std::string>{"parent begin", "child begin", "child end", "parent end"}));
+}
+
+// Each routine of a chain waits in its own way in turn: the chain resumes where its innermost
+// routine waits, and goes on in its parent when that one ends.
+TEST_F(Routines, AChainOfRoutinesWaitsWhereverItsInnermostRoutineWaits) {
+    r().StartCoroutine(r().Outer());
+    Step(6);  // the grandchild ends in frame 1, the timed wait of 0.04 s in frame 4
+    EXPECT_EQ(r().log,
+              (std::vector<std::string>{"grandchild@0", "grandchild end@1", "middle end@4"}));
+    r().flag = true;
+    Step();
+    EXPECT_EQ(r().log.back(), "outer end@7");
+    EXPECT_EQ(engine().scheduler().RoutineCount(), 0u);
+}
+
+// Whatever they wait for, routines due in one frame resume in the order they were started, and
+// one started in a frame's Update waits for the next frame's routine phase.
+class LateStarter : public Behaviour {
+  public:
+    Runner* runner = nullptr;
+    void Update() override {
+        if (Time::frameCount() == 2) runner->StartCoroutine(runner->Tagged("started in Update", 0));
+    }
+};
+
+TEST_F(Routines, RoutinesDueInOneFrameResumeInTheOrderTheyStarted) {
+    r().StartCoroutine(r().Tagged("seconds", 1));
+    r().StartCoroutine(r().Tagged("until", 2));
+    r().StartCoroutine(r().Tagged("next frame", 0));
+    GameObject::Create("starter").AddComponent<LateStarter>().runner = &r();
+    Step();
+    EXPECT_EQ(r().log, (std::vector<std::string>{"seconds", "until", "next frame"}));
+    Step();
+    EXPECT_EQ(r().log.size(), 3u);
+    Step();
+    EXPECT_EQ(r().log.back(), "started in Update");
 }
 
 TEST_F(Routines, WaitUntilTestsOncePerFrame) {

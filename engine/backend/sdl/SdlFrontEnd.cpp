@@ -529,7 +529,10 @@ int RunSdl(const SdlOptions& options) {
                      scene.c_str());
         return 1;
     }
-    return front.Run();
+    const int code = front.Run();
+    if (front.engine().profile().enabled())
+        std::fputs(front.engine().profile().Table().c_str(), stdout);
+    return code;
 }
 
 }  // namespace eng

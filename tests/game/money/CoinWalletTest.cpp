@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldVisitor.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/money/BigIntegerValue.h"
 #include "game/money/CurrencyConverter.h"
 #include "game/money/WalletFixture.h"
@@ -18,7 +19,11 @@ using game::Money;
 
 constexpr const char* kNoSavedBalance = "Нет сохраненного значения монет или значение равно 0.";
 
-class CoinWallet : public WalletFixture {};
+class CoinWallet : public WalletFixture {
+  protected:
+    void Configure(eng::HeadlessOptions& o) override { o.durableWrites = durable_; }
+    bool durable_ = false;
+};
 
 TEST_F(CoinWallet, StartingBalance) {
     const struct {
@@ -83,6 +88,28 @@ TEST_F(CoinWallet, AddingShowsAndSavesAtOnce) {
 
     wallet.AddCoinsDEbug();
     EXPECT_EQ(SavedCoins(), "500");
+}
+
+// Both files hold every balance at once; the device is asked to flush only in a run that writes
+// durably (the window, or --durable-saves), and then only the scrambled save and its folder.
+TEST_F(CoinWallet, EachChangeLandsInBothFilesAndADurableRunSyncsTwice) {
+    for (const auto& [durable, syncsPerChange] : {std::pair{false, 0}, std::pair{true, 2}}) {
+        SCOPED_TRACE(durable ? "durable run" : "headless run");
+        durable_ = durable;
+        RestartGame();
+        WriteSave("100");
+        ReadSaveIntoMemory();
+        CurrencyManager& wallet = MakeWallet("10");
+        Step();
+        for (int change = 1; change <= 3; ++change) {
+            const uint64_t before = eng::AtomicFile::SyncCount();
+            wallet.AddCoins(5);
+            EXPECT_EQ(eng::AtomicFile::SyncCount() - before, uint64_t(syncsPerChange));
+            const std::string balance = std::to_string(100 + 5 * change);
+            EXPECT_EQ(SavedCoins(), balance);
+            EXPECT_EQ(game::SaveSystem::LoadGameData().coins, balance);
+        }
+    }
 }
 
 TEST_F(CoinWallet, SubtractingNeverGoesBelowZero) {

@@ -1,8 +1,10 @@
 // The short money format on every money label, and the decimal text amounts of the scene data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/core/JsonFieldReader.h"
 #include "engine/text/Culture.h"
@@ -53,6 +55,52 @@ TEST(MoneyFormat, ShortFormatTable) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(CurrencyConverter::ConvertCurrency(c.amount), c.text) << c.amount;
+}
+
+// The format worked out on the decimal digits, apart from the game's arithmetic: the whole part is
+// what stands before the last 3 * (i + 1) digits, the decimals are the first digits after it.
+std::string FormatByDigits(const std::string& digits) {
+    const int n = static_cast<int>(digits.size());
+    if (n <= 3) return digits;
+    const int i = std::min((n - 1) / 3 - 1, 25);
+    const std::string whole = digits.substr(0, static_cast<size_t>(n - 3 * (i + 1)));
+    const std::string rest = digits.substr(whole.size());
+    std::string text = whole;
+    if (rest.find_first_not_of('0') != std::string::npos) {
+        text += '.';
+        text.append(rest, 0, whole.size() >= 3 ? 1 : 2);
+    }
+    text += static_cast<char>('a' + i);
+    return text;
+}
+
+// Every length from one digit to past the last letter, around each power of 1000 and of two
+// words of machine arithmetic, agrees with the digit-wise format.
+TEST(MoneyFormat, ShortFormatAgreesWithTheDigitsAtEveryLength) {
+    std::vector<std::string> amounts = {"18446744073709551615", "18446744073709551616",
+                                        "340282366920938463463374607431768211455",
+                                        "340282366920938463463374607431768211456"};
+    for (int n = 1; n <= 88; ++n) {
+        amounts.push_back(std::string(static_cast<size_t>(n), '9'));
+        std::string power(static_cast<size_t>(n), '0');
+        power[0] = '1';
+        amounts.push_back(power);
+        if (n > 1) {
+            std::string plusOne = power;
+            plusOne.back() = '1';
+            amounts.push_back(plusOne);
+        }
+        if (n > 3) {
+            std::string plusSeven = power;
+            plusSeven.back() = '7';
+            amounts.push_back(plusSeven);
+        }
+        std::string mixed;
+        for (int k = 0; k < n; ++k) mixed += static_cast<char>('1' + (k * 7 + n) % 9);
+        amounts.push_back(mixed);
+    }
+    for (const std::string& a : amounts)
+        EXPECT_EQ(CurrencyConverter::ConvertCurrency(Money(a)), FormatByDigits(a)) << a;
 }
 
 TEST(MoneyFormat, SuffixLetters) {
