@@ -32,19 +32,6 @@ class PrefabOverrides : public EngineFixture {
                   {"id":"p","prefab":")" +
                prefab + R"(","overrides":)" + overrides + "}]}";
     }
-
-  public:
-    GameObject& Find(const std::string& path) {
-        GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        T* c = Find(path).GetComponent<T>();
-        if (!c) throw std::runtime_error("no component on " + path);
-        return *c;
-    }
 };
 
 struct GoodOverride {

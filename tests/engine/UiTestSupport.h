@@ -63,11 +63,6 @@ class UiFixture : public EngineFixture {
         eng::SceneManager::RegisterSceneJson(name, json);
         return runner().LoadScene(name);
     }
-    eng::GameObject& Find(const std::string& path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
 };
 
 }  // namespace uitest

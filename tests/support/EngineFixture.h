@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 
 #include "app/GameRegistration.h"
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/setup/EngineState.h"
@@ -59,6 +62,22 @@ class EngineFixture : public ::testing::Test {
     eng::Engine& engine() { return runner_->engine(); }
     void Step(int frames = 1) { runner_->Step(frames); }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  public:
+    // The object at `path` in the open scenes, and one of its components: a test that names one
+    // that is not there stops with the path instead of following a null pointer. Public, since a
+    // test's own helpers reach them as well as its body.
+    eng::GameObject& Find(const std::string& path) {
+        eng::GameObject* go = engine().FindByPath(path);
+        if (!go) throw std::runtime_error("no object " + path);
+        return *go;
+    }
+    template <class T>
+    T& Get(const std::string& path) {
+        T* c = Find(path).GetComponent<T>();
+        if (!c) throw std::runtime_error("no component on " + path);
+        return *c;
+    }
 
   private:
     // Workers finish when the test says so; replies may come from a local test server.

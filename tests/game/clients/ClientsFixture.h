@@ -71,18 +71,6 @@ class ClientsTest : public EngineFixture {
                R"(}},{"type":"PathAgent"},{"type":"AnimScript","fields":{"skeletonAnimation":{"ref":")" +
                id + R"(_visual"}}}],"children":[)" + children + "]}";
     }
-
-    eng::GameObject& Object(const std::string& path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        T* c = Object(path).GetComponent<T>();
-        if (!c) throw std::runtime_error("no such component on " + path);
-        return *c;
-    }
 };
 
 }  // namespace clientstest

@@ -28,7 +28,7 @@ class Walking : public ClientsTest {
         return Get<game::ClientsMovement>("W");
     }
     eng::SkeletonAnimation& Skeleton() { return Get<eng::SkeletonAnimation>("W/Visual"); }
-    Vec3 Pos() { return Object("W").transform().position(); }
+    Vec3 Pos() { return Find("W").transform().position(); }
 };
 
 TEST_F(Walking, WalksAKnownPathAtItsSpeedAndIdlesOnArrival) {
@@ -85,7 +85,7 @@ TEST_F(Walking, AnimationAndMirroringFollowEachStep) {
         w.DetermineDirectionAndAnimate({3, 3, 0}, Vec3{3, 3, 0} + c.move);
         EXPECT_EQ(Skeleton().AnimationName(), c.animation);
         EXPECT_EQ(w.localScale.x, c.endX);
-        EXPECT_EQ(Object("W/Visual").transform().localScale.x, c.endX);
+        EXPECT_EQ(Find("W/Visual").transform().localScale.x, c.endX);
         EXPECT_EQ(Skeleton().facing(), c.endX);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(Walking, DrawOrderFollowsHeightEveryTenthOfASecond) {
         w.offset = c.offset;
         w.timer = 0;
         body.sortingOrder = 0;
-        Object("W").transform().SetPosition({1, c.y, 0});
+        Find("W").transform().SetPosition({1, c.y, 0});
         runner().StepFrame(0.06f);
         EXPECT_EQ(body.sortingOrder, 0) << "not before 0.1 s have gathered";
         runner().StepFrame(0.06f);
@@ -188,7 +188,7 @@ TEST_F(Walking, OrderBubbleCountsThePortionsStillToCome) {
     game::Dish dish;
     dish.spriteDish = eng::Assets::GetSprite("burger");
     auto& text = Get<eng::TextRenderer>("W/Bubble/Text");
-    eng::GameObject& bubble = Object("W/Bubble");
+    eng::GameObject& bubble = Find("W/Bubble");
 
     w.DisplayOrder(dish, 2);
     EXPECT_TRUE(bubble.activeSelf());

@@ -64,7 +64,7 @@ TEST_F(Pool, HandsOutTheDrawnFreeClientAtTheDrawnEntrance) {
     EXPECT_EQ(client->transform().position(), (eng::Vec3{9, 2, 0}));
     auto* tracker = client->GetComponent<game::ClientPositionPairTracker>();
     ASSERT_TRUE(tracker && tracker->CurrentPair);
-    EXPECT_EQ(tracker->CurrentPair->endPosition.get(), &Object("Out2").transform());
+    EXPECT_EQ(tracker->CurrentPair->endPosition.get(), &Find("Out2").transform());
     EXPECT_EQ(
         client->transform().Find("Visual")->GetComponent<eng::SkeletonAnimation>()->skinName(),
         "custom")
@@ -151,7 +151,7 @@ TEST_F(Looks, EmptyListAddsNothingAndUnknownNamesAreSkipped) {
 }
 
 TEST_F(Looks, LoadingSceneCharacterIsDressedWhenItStarts) {
-    auto& loader = Object("W").AddComponent<game::ZombiActiveAnimLoadScene>();
+    auto& loader = Find("W").AddComponent<game::ZombiActiveAnimLoadScene>();
     loader._animScript = &Script();
     EXPECT_EQ(Body().skinName(), "default");
     Step();
@@ -165,7 +165,7 @@ TEST_F(ClientsTest, LoadingSceneClientIsDressedWhenShown) {
     ASSERT_TRUE(runner().LoadScene("InitialLoadingScene"));
     auto& body = Get<eng::SkeletonAnimation>("AnimatedLoader/LoaderClient/Visual");
     EXPECT_EQ(body.skinName(), "default");
-    Object("AnimatedLoader").SetActive(true);
+    Find("AnimatedLoader").SetActive(true);
     Step();
     EXPECT_EQ(body.skinName(), "custom");
     EXPECT_EQ(body.AnimationName(), "walk");

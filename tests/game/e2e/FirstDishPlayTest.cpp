@@ -47,11 +47,6 @@ class FirstDishPlay : public EngineFixture {
         }
         return done();
     }
-    eng::GameObject& Find(const std::string& path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
     eng::InputSystem& input() { return *engine().GetSystem<eng::InputSystem>(); }
     eng::Vec2 ScreenOfWorld(const std::string& path) {
         eng::Vec3 s = eng::Camera::main()->WorldToScreenPoint(Find(path).transform().position());

@@ -38,17 +38,6 @@ class FeedbackFixture : public EngineFixture {
         for (const auto& r : eng::Debug::Records()) ADD_FAILURE() << r.text;
         return false;
     }
-    eng::GameObject& Find(const std::string& path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
-    template <class T>
-    T& Get(const std::string& path) {
-        T* c = Find(path).GetComponent<T>();
-        if (!c) throw std::runtime_error("no component on " + path);
-        return *c;
-    }
     // A finger press and release on the middle of an interface object of an overlay canvas
     // (whose world points are screen pixels), over two frames.
     void TapUi(const std::string& path) {

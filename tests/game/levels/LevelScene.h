@@ -139,11 +139,6 @@ class LevelScene : public EngineFixture {
     }
     void Seconds(double s) { Frames(static_cast<int>(s * 60 + 0.5)); }
 
-    eng::GameObject& Find(const std::string& path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
     bool Shown(const std::string& path) { return Find(path).activeInHierarchy(); }
     std::string TextOf(const std::string& path) {
         auto* t = Find(path).GetComponent<eng::Text>();

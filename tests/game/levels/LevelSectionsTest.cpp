@@ -223,11 +223,6 @@ class LevelSections : public EngineFixture {
         return differences;
     }
 
-    eng::GameObject& Find(const std::string& path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error("no object " + path);
-        return *go;
-    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
             engine().workers().RunPending();

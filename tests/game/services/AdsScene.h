@@ -177,17 +177,6 @@ class AdsScene : public EngineFixture {
         eng::PlayerPrefs::Save();
     }
 
-    template <class T>
-    T& Get(const char* path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go || !go->GetComponent<T>()) throw std::runtime_error(std::string("no ") + path);
-        return *go->GetComponent<T>();
-    }
-    eng::GameObject& Object(const char* path) {
-        eng::GameObject* go = engine().FindByPath(path);
-        if (!go) throw std::runtime_error(std::string("no object ") + path);
-        return *go;
-    }
     game::MenuManager& menu() { return Get<game::MenuManager>("Menu"); }
     game::OfflineManager& offline() { return Get<game::OfflineManager>("OfflineManager"); }
     game::ADSRewardAppodeal& ads() { return Get<game::ADSRewardAppodeal>("Ads"); }
@@ -201,7 +190,7 @@ class AdsScene : public EngineFixture {
 
     std::string Balance() { return wallet().GetCurrentCoins().str(); }
     std::string TextOf(const char* path) { return Get<eng::Text>(path).text; }
-    bool Shown(const char* path) { return Object(path).activeInHierarchy(); }
+    bool Shown(const char* path) { return Find(path).activeInHierarchy(); }
     bool PanelShown() { return Shown("OfflineCanvas/OfflinePanel"); }
     bool Waiting() { return Shown("AdCanvas/Waiting"); }
     bool VideoShown() { return Shown("TopCanvas/Video"); }
