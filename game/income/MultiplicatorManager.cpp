@@ -261,8 +261,8 @@ void MultiplicatorManager::IncreaseAllDishRewards() {
     for (Dish& dish : menuManager->Dishes()) {
         MultiplyDishReward(dish, increaseInPriceForAllDishes);
         RefreshDish(dish.nameDish);
-        menuManager->SaveDishStations();
     }
+    menuManager->SaveDishStations();
 }
 
 void MultiplicatorManager::IncreaseSpecificDishReward(const std::string& dishName,
