@@ -97,11 +97,8 @@ void BoosterRecommendationManager::EnabledPanelMultuplication() {
 }
 
 bool BoosterRecommendationManager::AnyBoostersAvailable() const {
-    if (!multiplicatorManager || !currencyManager) return false;
-    for (const MultiplicatorButtonData& entry : multiplicatorManager->GetButtons())
-        if (!entry.multiplicatorUsed && currencyManager->HasEnoughCoins(entry.cost.Value()))
-            return true;
-    return false;
+    return multiplicatorManager && currencyManager &&
+           multiplicatorManager->AnyAffordable(*currencyManager);
 }
 
 void BoosterRecommendationManager::FollowPanel() {

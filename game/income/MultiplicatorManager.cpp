@@ -139,6 +139,12 @@ void MultiplicatorManager::CheckForEmptyButtonList() {
     if (allBoostersPurchasedPanel) allBoostersPurchasedPanel->SetActive(true);
 }
 
+bool MultiplicatorManager::AnyAffordable(const CurrencyManager& wallet) const {
+    for (const MultiplicatorButtonData& entry : buttons)
+        if (!entry.multiplicatorUsed && wallet.HasEnoughCoins(entry.cost.Value())) return true;
+    return false;
+}
+
 void MultiplicatorManager::ActivateBooster(MultiplicatorButtonData& buttonData) {
     if (buttonData.multiplicatorUsed) {
         eng::Debug::Log("MultiplicatorManager: " + Describe(buttonData) +
@@ -261,8 +267,8 @@ void MultiplicatorManager::IncreaseAllDishRewards() {
     for (Dish& dish : menuManager->Dishes()) {
         MultiplyDishReward(dish, increaseInPriceForAllDishes);
         RefreshDish(dish.nameDish);
-        menuManager->SaveDishStations();
     }
+    menuManager->SaveDishStations();
 }
 
 void MultiplicatorManager::IncreaseSpecificDishReward(const std::string& dishName,

@@ -66,6 +66,8 @@ class MultiplicatorManager : public eng::Behaviour {
     // second click, or a second button bound to it), which costs nothing and changes nothing.
     void ActivateBooster(MultiplicatorButtonData& buttonData);
     std::vector<MultiplicatorButtonData>& GetButtons() { return buttons; }
+    // Some booster not yet bought is affordable from `wallet`, whatever its price.
+    bool AnyAffordable(const CurrencyManager& wallet) const;
     const std::string& GetlocalizationTableName() const { return localizationTableName; }
     // Opens the next chef gift box.
     void ActivateNewShefBooster();

@@ -59,9 +59,7 @@ void OfflineManager::CalculateOfflineEarnings(double offlineSeconds) {
     const auto wholeSeconds = static_cast<int64_t>(std::trunc(offlineSeconds));
     if (menuManager) {
         for (const Dish& dish : menuManager->Dishes()) {
-            bool anyOpen = false;
-            for (const CookingStation& s : dish.cookingStations) anyOpen = anyOpen || s.IsOpen();
-            if (!dish.IsAvailable() || !anyOpen) continue;
+            if (!dish.CanBeCooked()) continue;
             const float ms = dish.curentPreparationTime * 1000.0f;
             const auto preparationMs = static_cast<int64_t>(ms);
             // A dish cooked in no time would divide by zero; it earns nothing while away.

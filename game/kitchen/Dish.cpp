@@ -1,5 +1,6 @@
 #include "game/kitchen/Dish.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -87,6 +88,11 @@ void Dish::InitializeFromData() {
     }
     RecalcPreparationTime();
     RecalcDish(nameDish);
+}
+
+bool Dish::CanBeCooked() const {
+    return isAvailable && std::any_of(cookingStations.begin(), cookingStations.end(),
+                                      [](const CookingStation& s) { return s.IsOpen(); });
 }
 
 void Dish::RecalcPreparationTime() {

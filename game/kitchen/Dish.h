@@ -48,6 +48,8 @@ struct Dish {
     int32_t ResetWeightToBase() const { return baseWeight; }
     bool IsAvailable() const { return isAvailable; }
     void SetIsAvailable(bool v) { isAvailable = v; }
+    // Bought, with at least one open station: the kitchen can cook it now.
+    bool CanBeCooked() const;
     bool MaxLevelReached() const { return maxLevelReached; }
     void SetMaxLevelReached(bool v) { maxLevelReached = v; }
 

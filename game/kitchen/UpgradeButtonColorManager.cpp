@@ -125,14 +125,8 @@ void UpgradeButtonColorManager::UpdateStationPurchaseNotificationsOrUpgrade() {
 }
 
 void UpgradeButtonColorManager::UpdateNotificationMultiplicator() {
-    bool any = false;
-    if (multiplicatorManager && currencyManager)
-        for (const MultiplicatorButtonData& entry : multiplicatorManager->GetButtons())
-            if (!entry.multiplicatorUsed && Affordable(entry.cost)) {
-                any = true;
-                break;
-            }
-    SetShown(notificationMultiplication, any);
+    SetShown(notificationMultiplication, multiplicatorManager && currencyManager &&
+                                             multiplicatorManager->AnyAffordable(*currencyManager));
 }
 
 void UpgradeButtonColorManager::SetBoosterLocked(int32_t boosterId, bool locked) {

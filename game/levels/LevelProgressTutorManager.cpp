@@ -14,11 +14,11 @@ namespace game {
 void LevelProgressTutorManager::Fields(eng::FieldVisitor& v) {
     v.Field("analizeFirebase", analizeFirebase);
     v.Field("menuManager", menuManager);
-    v.Field("step1Completed", step1Completed);
-    v.Field("step2Completed", step2Completed);
-    v.Field("step3Completed", step3Completed);
-    v.Field("step4Completed", step4Completed);
-    v.Field("step5Completed", step5Completed);
+    v.Field("step1Completed", progress.Step1Completed);
+    v.Field("step2Completed", progress.Step2Completed);
+    v.Field("step3Completed", progress.Step3Completed);
+    v.Field("step4Completed", progress.Step4Completed);
+    v.Field("step5Completed", progress.Step5Completed);
 }
 
 void LevelProgressTutorManager::Awake() {
@@ -40,21 +40,12 @@ void LevelProgressTutorManager::OnDestroy() {
 }
 
 void LevelProgressTutorManager::LoadProgress() {
-    const ProgressTrackingTutorData saved = SaveSystem::LoadGameData().progressTrackingData;
-    step1Completed = saved.Step1Completed;
-    step2Completed = saved.Step2Completed;
-    step3Completed = saved.Step3Completed;
-    step4Completed = saved.Step4Completed;
-    step5Completed = saved.Step5Completed;
+    progress = SaveSystem::LoadGameData().progressTrackingData;
 }
 
 void LevelProgressTutorManager::SaveProgress() {
     GameData data = SaveSystem::LoadGameData();
-    data.progressTrackingData.Step1Completed = step1Completed;
-    data.progressTrackingData.Step2Completed = step2Completed;
-    data.progressTrackingData.Step3Completed = step3Completed;
-    data.progressTrackingData.Step4Completed = step4Completed;
-    data.progressTrackingData.Step5Completed = step5Completed;
+    data.progressTrackingData = progress;
     SaveSystem::SaveGameData(data);
 }
 
@@ -65,8 +56,9 @@ void LevelProgressTutorManager::SendLogTutorProgress() {
             "is not sent.");
         return;
     }
-    analizeFirebase->WalkthroughTutorialLog(step1Completed, step2Completed, step3Completed,
-                                            step4Completed, step5Completed);
+    analizeFirebase->WalkthroughTutorialLog(progress.Step1Completed, progress.Step2Completed,
+                                            progress.Step3Completed, progress.Step4Completed,
+                                            progress.Step5Completed);
 }
 
 void LevelProgressTutorManager::ReportOnTutorialLevel() {

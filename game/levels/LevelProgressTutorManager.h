@@ -4,6 +4,7 @@
 // analytics whenever the game pauses or quits on the first level; no behaviour depends on it.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Object.h"
+#include "game/core/ProgressTrackingTutorData.h"
 
 namespace game {
 
@@ -21,23 +22,19 @@ class LevelProgressTutorManager : public eng::Behaviour {
     // Editor data.
     eng::Ref<AnalizeFirebase> analizeFirebase;
     eng::Ref<MenuManager> menuManager;
-    // Replaced from the save file when the scene starts.
-    bool step1Completed = false;
-    bool step2Completed = false;
-    bool step3Completed = false;
-    bool step4Completed = false;
-    bool step5Completed = false;
+    // Replaced from the save file when the scene starts; the save keeps the same record.
+    ProgressTrackingTutorData progress;
 
-    bool Step1Completed() const { return step1Completed; }
-    void SetStep1Completed(bool v) { step1Completed = v; }
-    bool Step2Completed() const { return step2Completed; }
-    void SetStep2Completed(bool v) { step2Completed = v; }
-    bool Step3Completed() const { return step3Completed; }
-    void SetStep3Completed(bool v) { step3Completed = v; }
-    bool Step4Completed() const { return step4Completed; }
-    void SetStep4Completed(bool v) { step4Completed = v; }
-    bool Step5Completed() const { return step5Completed; }
-    void SetStep5Completed(bool v) { step5Completed = v; }
+    bool Step1Completed() const { return progress.Step1Completed; }
+    void SetStep1Completed(bool v) { progress.Step1Completed = v; }
+    bool Step2Completed() const { return progress.Step2Completed; }
+    void SetStep2Completed(bool v) { progress.Step2Completed = v; }
+    bool Step3Completed() const { return progress.Step3Completed; }
+    void SetStep3Completed(bool v) { progress.Step3Completed = v; }
+    bool Step4Completed() const { return progress.Step4Completed; }
+    void SetStep4Completed(bool v) { progress.Step4Completed = v; }
+    bool Step5Completed() const { return progress.Step5Completed; }
+    void SetStep5Completed(bool v) { progress.Step5Completed = v; }
 
     void Fields(eng::FieldVisitor& v) override;
     void Awake() override;

@@ -215,11 +215,6 @@ void TutorialBoosterOpen::FinishTutorBooster() {
     if (Pref(kBoosterShownKey) != 0) return;
     // The shop's own handler ran first; a refused purchase leaves the step where it is.
     if (!FirstBoosterBought()) return;
-    if (LevelProgressTutorManager* record =
-            LevelProgressTutorManager::InstanceTutorProgress.get()) {
-        record->SetStep4Completed(true);
-        record->SaveProgress();
-    }
     SetUsable(butSettings.get(), true);
     // Only a step that closed the panel gate opens it again.
     if (gateClosedByStep_ && disableCollider)
@@ -234,7 +229,13 @@ void TutorialBoosterOpen::FinishTutorBooster() {
     if (upgradeStationButton) upgradeStationButton->SetInteractebleBut(true);
     RecommendationOn();
     StorePref(kBoosterShownKey);
+    // The step's record and the level flag go into the save in one write.
     GameData data = SaveSystem::LoadGameData();
+    if (LevelProgressTutorManager* record =
+            LevelProgressTutorManager::InstanceTutorProgress.get()) {
+        record->SetStep4Completed(true);
+        data.progressTrackingData = record->progress;
+    }
     data.ToTheNextLevel = false;
     SaveSystem::SaveGameData(data);
     Show(textStationUnlock.get(), true);

@@ -29,9 +29,7 @@ void GetBigRewardAdvertising::CalculateAdReward() {
     adViewEarnings = 0;
     if (menuManager) {
         for (const Dish& dish : menuManager->Dishes()) {
-            bool anyOpen = false;
-            for (const CookingStation& s : dish.cookingStations) anyOpen = anyOpen || s.IsOpen();
-            if (!dish.IsAvailable() || !anyOpen) continue;
+            if (!dish.CanBeCooked()) continue;
             // Whole seconds; a dish cooked in under a second would divide by zero and adds
             // nothing instead.
             const auto seconds = static_cast<int64_t>(dish.curentPreparationTime);

@@ -8,6 +8,7 @@
 #include "engine/text/Culture.h"
 #include "engine/text/Localization.h"
 #include "engine/text/TimeSpan.h"
+#include "game/levels/TutorialBoosterOpen.h"
 #include "game/services/AnalizeFirebase.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void NotificationManager::CreateNotificationChannel(const std::string& channelId
 }
 
 bool NotificationManager::IsFirstLevelCompleted() const {
-    return eng::PlayerPrefs::GetInt(kNextLevelTutorialKey, 0) == 1;
+    return eng::PlayerPrefs::GetInt(TutorialBoosterOpen::kNextLevelShownKey, 0) == 1;
 }
 
 void NotificationManager::OnApplicationPause(bool paused) {

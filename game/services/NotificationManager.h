@@ -22,7 +22,6 @@ class NotificationManager : public eng::Behaviour {
     static constexpr const char* offlineChannelId = "panel_offline";
     static constexpr const char* reminderChannelId = "game_reminder";
     static constexpr const char* LastLoginKey = "LastLoginDate";
-    static constexpr const char* kNextLevelTutorialKey = "NextLevelTutorialShown";
     static constexpr const char* kStringTable = "NotificationStrings";
     static constexpr const char* kSmallIcon = "icon_2";
     static constexpr int kOfflineDelayMinutes = 240;
