@@ -1,8 +1,6 @@
 #include "app/LocalServiceOptions.h"
 
 #include "engine/platform/LocalNotifications.h"
-#include "engine/platform/NotificationPermission.h"
-#include "engine/platform/RewardedAds.h"
 
 namespace game {
 
@@ -18,17 +16,17 @@ bool LocalServiceOptions::Take(int argc, char** argv, int& i, std::string& error
     }
     const std::string value = argv[++i];
     if (option == "--ad-fill") {
-        if (!eng::AdFillSetting::Parse(value)) {
+        adFill_ = eng::AdFillSetting::Parse(value);
+        if (!adFill_) {
             error = "--ad-fill needs loads[:SECONDS], nofill[:SECONDS], fail or never";
             return false;
         }
-        adFill_ = value;
     } else if (option == "--notification-permission") {
-        if (!eng::NotificationPermission::ParseAnswer(value)) {
+        permission_ = eng::NotificationPermission::ParseAnswer(value);
+        if (!permission_) {
             error = "--notification-permission needs allow, deny or ask";
             return false;
         }
-        permission_ = value;
     } else {
         if (value.empty()) {
             error = "--open-notification needs the notification's title";
@@ -41,13 +39,9 @@ bool LocalServiceOptions::Take(int argc, char** argv, int& i, std::string& error
 }
 
 void LocalServiceOptions::Apply(bool drawn) const {
-    if (!adFill_.empty()) eng::RewardedAds::SetFill(*eng::AdFillSetting::Parse(adFill_));
-    if (!permission_.empty())
-        eng::NotificationPermission::SetAnswer(
-            eng::NotificationPermission::ParseAnswer(permission_));
-    else
-        eng::NotificationPermission::SetAnswer(drawn ? eng::PermissionAnswer::AskPlayer
-                                                     : eng::PermissionAnswer::Deny);
+    if (adFill_) eng::RewardedAds::SetFill(*adFill_);
+    eng::NotificationPermission::SetAnswer(permission_.value_or(
+        drawn ? eng::PermissionAnswer::AskPlayer : eng::PermissionAnswer::Deny));
     if (opened_) eng::LocalNotifications::SetLaunchNotification(openedTitle_);
 }
 

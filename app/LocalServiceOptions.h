@@ -2,8 +2,12 @@
 // The command-line options of the local services that stand in for the phone's: how rewarded
 // videos load, who answers the notification permission, and the notification that started the
 // run. They hold for the whole process, across restarts of the game within it.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/platform/NotificationPermission.h"
+#include "engine/platform/RewardedAds.h"
 
 namespace game {
 
@@ -27,8 +31,8 @@ class LocalServiceOptions {
     void Apply(bool drawn) const;
 
   private:
-    std::string adFill_;
-    std::string permission_;
+    std::optional<eng::AdFillSetting> adFill_;
+    std::optional<eng::PermissionAnswer> permission_;
     std::string openedTitle_;
     bool opened_ = false;
 };

@@ -121,9 +121,9 @@ void AddCoins(benchmark::State& state) {
         eng::HeadlessOptions options;
         options.dataDir = pattern;
         options.workers = eng::WorkerTasks::Mode::Manual;
+        options.durableWrites = sync;
         eng::HeadlessRunner runner(options);
         game::SaveSystem::ResetStatics();
-        game::SaveSystem::SetSyncWrites(sync);
         game::GameData data;
         data.ToTheNextLevel = false;
         data.coins = "0";

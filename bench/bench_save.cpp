@@ -28,7 +28,7 @@ std::string Coins(int64_t i) { return std::to_string(100000000000000LL + i); }
 void BM_ReadModifyWrite(benchmark::State& state) {
     bench::BenchFolder folder("bench-save");
     game::SaveSystem::SetPaths(folder.path().string());
-    game::SaveSystem::SetSyncWrites(state.range(0) != 0);
+    eng::AtomicFile::SetDurable(state.range(0) != 0);
     game::GameData start = coretest::MidLevelSave();
     start.coins = Coins(0);
     if (!game::SaveSystem::SaveGameData(start)) state.SkipWithError("the first save failed");
@@ -40,6 +40,7 @@ void BM_ReadModifyWrite(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(start.ToJsonText().size()) + " bytes of JSON");
     game::SaveSystem::ResetStatics();
+    eng::AtomicFile::SetDurable(true);
 }
 
 void BM_BareAtomicWrites(benchmark::State& state) {

@@ -29,9 +29,7 @@ void SkeletonLibrary::LoadDefaults() {
     if (!in) return;
     std::ostringstream ss;
     ss << in.rdbuf();
-    const std::string text = ss.str();
-    auto j = JsonFiles::NulError(text).empty() ? nlohmann::json::parse(text, nullptr, false)
-                                               : nlohmann::json(nlohmann::json::value_t::discarded);
+    auto j = JsonFiles::ParseShipped(ss.str());
     if (j.is_discarded() || !j.is_object()) {
         Debug::LogError("Skeleton list " + p.string() + " is not a JSON object");
         return;

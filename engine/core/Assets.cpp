@@ -23,10 +23,7 @@ std::optional<json> ReadList(const std::filesystem::path& p) {
     if (!in) return std::nullopt;
     std::ostringstream ss;
     ss << in.rdbuf();
-    const std::string text = ss.str();
-    // A NUL would end the parse early and let whatever follows it pass unread.
-    auto j = JsonFiles::NulError(text).empty() ? json::parse(text, nullptr, false)
-                                               : json(json::value_t::discarded);
+    auto j = JsonFiles::ParseShipped(ss.str());
     if (j.is_discarded()) {
         Debug::LogError(p.string() + ": $: not valid JSON");
         return std::nullopt;

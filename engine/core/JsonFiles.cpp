@@ -38,6 +38,11 @@ std::string JsonFiles::NulError(std::string_view text) {
            std::to_string(static_cast<const char*>(nul) - text.data());
 }
 
+nlohmann::json JsonFiles::ParseShipped(std::string_view text) {
+    if (!NulError(text).empty()) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
 JsonParseResult JsonFiles::Parse(std::string_view text, JsonLimits limits) {
     JsonParseResult result;
     if (text.size() > limits.maxBytes) {

@@ -29,6 +29,9 @@ class JsonFiles {
     // The parser takes a NUL for the end of the text and would leave whatever follows unread; no
     // JSON text holds a raw one (inside a string it must be escaped), so refusing it loses nothing.
     static std::string NulError(std::string_view text);
+    // The library's own unbounded parse of a file the game ships, giving a discarded value for text
+    // that is not JSON, a text holding a NUL included (see NulError).
+    static nlohmann::json ParseShipped(std::string_view text);
     // JSON text of `value` (indent < 0: compact). Text that is not valid UTF-8 is written with
     // replacement characters rather than throwing, so saving never fails on a stray byte.
     static std::string Dump(const nlohmann::ordered_json& value, int indent = -1);

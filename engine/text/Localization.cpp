@@ -16,13 +16,6 @@ namespace eng {
 
 namespace {
 
-// A NUL would end the parse early and let whatever follows it pass unread.
-nlohmann::json ParseList(const std::string& text) {
-    if (!JsonFiles::NulError(text).empty())
-        return nlohmann::json(nlohmann::json::value_t::discarded);
-    return nlohmann::json::parse(text, nullptr, false);
-}
-
 using Table = std::map<std::string, std::string, std::less<>>;
 
 struct LocalizationState {
@@ -65,7 +58,7 @@ void LoadLocales() {
                         " is missing; no texts can be localized");
         return;
     }
-    auto j = ParseList(text);
+    auto j = JsonFiles::ParseShipped(text);
     if (j.is_discarded() || !j.is_array()) {
         Debug::LogError(path.string() + ": $: expected a JSON list of locale codes");
         return;
@@ -107,7 +100,7 @@ const Table& LoadTable(const std::string& code, std::string_view table) {
                  code + "\"");
         return t;
     }
-    auto j = ParseList(text);
+    auto j = JsonFiles::ParseShipped(text);
     if (j.is_discarded() || !j.is_object()) {
         Debug::LogError(path.string() + ": $: expected a JSON object of texts");
         return t;

@@ -174,7 +174,6 @@ void SaveSystem::ResetStatics() {
     pathsFromDataFolder_ = false;
     pathsGeneration_ = 0;
     KeyStorage() = kDefaultObfuscationKey;
-    syncWrites_ = true;
     lastRepairsReported_ = 0;
 }
 
@@ -244,8 +243,8 @@ void SaveSystem::KeepAside(const std::string& path, const std::string& why) {
                     eng::FileIO::Delete(slot);
             }
         }
-        eng::AtomicFile::CopyAtomic(path, bad, syncWrites_);
-        if (eng::FileIO::Exists(plain)) eng::AtomicFile::CopyAtomic(plain, plainBad, syncWrites_);
+        eng::AtomicFile::CopyAtomic(path, bad);
+        if (eng::FileIO::Exists(plain)) eng::AtomicFile::CopyAtomic(plain, plainBad);
     } catch (const std::exception& e) {
         throw std::runtime_error("could not keep a copy of it as " + Quoted(bad) + ": " + e.what());
     }
@@ -346,7 +345,7 @@ GameData SaveSystem::LoadGameData() {
 bool SaveSystem::WriteFile(const std::string& path, std::string_view bytes, const char* what,
                            bool sync) {
     try {
-        eng::AtomicFile::WriteAtomic(path, bytes, sync && syncWrites_);
+        eng::AtomicFile::WriteAtomic(path, bytes, sync);
         return true;
     } catch (const std::exception& e) {
         eng::Debug::LogError(std::string("Could not write the ") + what + " " + Quoted(path) +

@@ -41,13 +41,11 @@ class SaveSystem : public eng::Behaviour {
     static const std::string& ObfuscationKey();
     static bool SetObfuscationKey(std::string_view key);  // false (and unchanged) when unusable
 
-    // Whether the scrambled save reaches the device before it counts as written (temporary file,
-    // fsync, rename, fsync of the folder), in a run that writes durably (the window; headless
-    // runs only with --durable-saves). On by default. The plain copy is replaced atomically too,
-    // but without syncs of its own: the game never reads it back, so a coin change costs the
-    // device two syncs, not four.
-    static void SetSyncWrites(bool on) { syncWrites_ = on; }
-    static bool SyncWrites() { return syncWrites_; }
+    // In a run that writes durably (the window; headless runs only with --durable-saves) the
+    // scrambled save reaches the device before it counts as written (temporary file, fsync,
+    // rename, fsync of the folder). The plain copy is replaced atomically too, but without syncs
+    // of its own: the game never reads it back, so a coin change costs the device two syncs, not
+    // four.
 
     enum class LoadStatus {
         Loaded,      // a whole record came from the file
@@ -119,7 +117,6 @@ class SaveSystem : public eng::Behaviour {
     // True (logged once per scene) when the active scene is finished and may not write.
     static bool WritesClosed();
 
-    static inline bool syncWrites_ = true;
     static inline bool pathsFromDataFolder_ = false;
     static inline uint64_t pathsGeneration_ = 0;
     // The last save text whose repaired fields were reported, so each load of it does not again.

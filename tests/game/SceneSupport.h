@@ -8,6 +8,7 @@
 #include "engine/backend/headless/HeadlessRunner.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/money/CurrencyManager.h"
@@ -18,7 +19,7 @@ namespace scenetest {
 // that skip the flush: a test's folder needs no crash safety. EngineFixture resets the rest.
 inline void ResetRestaurantStatics() {
     game::ResetGameStatics();
-    game::SaveSystem::SetSyncWrites(false);
+    eng::AtomicFile::SetDurable(false);
 }
 
 // Writes `data` as the save file and reads it into a new data manager.

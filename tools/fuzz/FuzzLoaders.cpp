@@ -24,6 +24,7 @@
 #include "engine/core/JsonFiles.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Http.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -82,7 +83,7 @@ struct World {
         eng::Debug::SetEchoToStderr(false);
         eng::SceneManager::SetAssetsDir(assets.string());
         game::SaveSystem::SetPaths((root / "data").string());
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
         eng::DataFolder::Set((root / "data").string());
         // Woken scenes ask nothing of the network.
         game::OfflineTimeCalculator::SetTimeServiceHost(std::string());

@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/JsonFiles.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/core/GameDataText.h"
 #include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"
@@ -110,7 +111,7 @@ TEST_F(SaveTest, DamagedSavesNeverCrashTheLoaderAndAcceptedOnesRoundTrip) {
         game::SaveSystem::EncryptDecrypt(plain),
         game::SaveSystem::EncryptDecrypt(game::GameData().ToJsonText()), "", "{}",
         std::string(1, '\0')};
-    game::SaveSystem::SetSyncWrites(false);  // the flushes prove nothing here and cost most
+    eng::AtomicFile::SetDurable(false);  // the flushes prove nothing here and cost most
     Mutator m(424242);
     const int executions = 6000;
     int loaded = 0, unreadable = 0, empty = 0;

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "engine/core/JsonFiles.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/core/SampleSaves.h"
 #include "game/core/SaveSystem.h"
 #include "game/core/SaveTestFolder.h"
@@ -50,7 +51,7 @@ bool IsWhole(const game::GameData& g) {
     const char* fd = std::getenv(kChildFdVar);
     if (!dir || !fd) return 0;
     game::SaveSystem::SetPaths(dir);
-    game::SaveSystem::SetSyncWrites(std::getenv(kChildSyncVar) != nullptr);
+    eng::AtomicFile::SetDurable(std::getenv(kChildSyncVar) != nullptr);
     const int ready = std::atoi(fd);
     int first = game::SaveSystem::LoadGameData().diamonds + 1;
     for (int i = first;; ++i) {

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/Camera.h"
@@ -29,7 +30,7 @@ class FirstDishPlay : public EngineFixture {
         EngineFixture::SetUp();
         game::RegisterGameComponents();
         eng::Screen::SetSize(1080, 1920);
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
     }
 
     // One frame, with the worker tasks (the save read, path finding) done first.

@@ -16,6 +16,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
@@ -49,7 +50,7 @@ class RestaurantRun : public EngineFixture {
         for (const auto& f : extraFolders_) std::filesystem::remove_all(f);
     }
     void Prepare() {
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
         game::RegisterGameComponents();
         eng::Screen::SetSize(540, 960);
         eng::TimeZone::SetLocal(std::make_unique<eng::FixedOffsetTimeZone>(180));

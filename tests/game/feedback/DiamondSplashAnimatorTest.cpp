@@ -4,6 +4,7 @@
 
 #include "FeedbackFixture.h"
 #include "engine/anim/FeedbackSequence.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -20,7 +21,7 @@ class DiamondFly : public FeedbackFixture {
   protected:
     void SetUp() override {
         FeedbackFixture::SetUp();
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
         game::DiamondManager::OnDiamondsChanged.Clear();
         eng::GameObject& cam = eng::GameObject::Create("Main Camera");
         cam.tag = "MainCamera";

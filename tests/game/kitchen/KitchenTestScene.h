@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AtomicFile.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SaveSystem.h"
 #include "game/kitchen/KitchenManager.h"
@@ -26,7 +27,7 @@ class KitchenScene : public EngineFixture {
   protected:
     void SetUp() override {
         EngineFixture::SetUp();
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
     }
 
     // Writes `data` as the save file and reads it into the data manager, as the loading scene

@@ -15,6 +15,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Vibrator.h"
 #include "engine/text/LocalizedText.h"
@@ -61,7 +62,7 @@ class PanelScene : public KitchenScene {
     void ReopenGame() {
         Restart();
         eng::Screen::SetSize(1080, 1920);
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
     }
 
     // The whole restaurant for these dishes, started by one frame. `coins` is the wallet's

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/ui/Text.h"
 #include "game/core/CoreRegistration.h"
 #include "game/core/GameData.h"
@@ -36,7 +37,7 @@ class LevelOpenManagerTest : public feedbacktest::FeedbackFixture {
         FeedbackFixture::SetUp();
         game::RegisterCoreComponents();
         game::RegisterLevelComponents();
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
     }
     void TearDown() override {
         FeedbackFixture::TearDown();
@@ -59,7 +60,7 @@ class LevelOpenManagerTest : public feedbacktest::FeedbackFixture {
         RestartGame();
         game::RegisterCoreComponents();
         game::RegisterLevelComponents();
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
         OpenLevel();
     }
 

@@ -7,6 +7,7 @@
 #include "EngineFixture.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameDataManager.h"
 #include "game/core/SaveSystem.h"
@@ -21,7 +22,7 @@ class DiamondWallet : public EngineFixture {
     void SetUp() override {
         EngineFixture::SetUp();
         game::SaveSystem::ResetStatics();
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
         DiamondManager::OnDiamondsChanged.Clear();
     }
     void TearDown() override {
@@ -54,7 +55,7 @@ TEST_F(DiamondWallet, StartsFromASavedCountAboveZeroElseTheEditorCount) {
     for (const auto& c : cases) {
         Restart();
         game::SaveSystem::ResetStatics();
-        game::SaveSystem::SetSyncWrites(false);
+        eng::AtomicFile::SetDurable(false);
         eng::Debug::ClearRecords();
         DiamondManager& w = Open(c.editor, c.saved);
         EXPECT_EQ(w.GetCurrentDiamonds(), c.starts) << c.editor << "/" << c.saved;

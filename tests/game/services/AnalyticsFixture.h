@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Analytics.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/FileIO.h"
 #include "game/core/SaveSystem.h"
@@ -25,7 +26,7 @@ class AnalyticsLevel : public EngineFixture {
         EngineFixture::SetUp();
         Prepare();
     }
-    void Prepare() { game::SaveSystem::SetSyncWrites(false); }
+    void Prepare() { eng::AtomicFile::SetDurable(false); }
     // The wall clock of the next engine starts this much later than the first one's.
     void Configure(eng::HeadlessOptions& o) override {
         o.startUtc = o.startUtc->AddSeconds(clockOffset_);
